@@ -1,0 +1,40 @@
+// Control of the platform layer for tests and tools. Headless mode has no
+// window and no audio device: drawing goes to an in-memory 640x480 target,
+// every wait advances a virtual clock at once, pads come from the caller and
+// the mixer runs in virtual time. The game code never includes this header.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Chosen before InitPlatform; stays until changed.
+void PlatformSetHeadless(bool on);
+bool PlatformIsHeadless();
+
+// Scripted input (headless): held until changed.
+void HeadlessSetPad(int pad, int mask);
+void HeadlessSetKey(int code, bool down);
+void HeadlessRequestQuit();  // ProcessWindowMessages reports a closed window from now on
+
+// Rasterising: draws are always checked and counted, but pixels are only
+// produced while rendering is on (a pass nobody looks at costs next to nothing).
+void HeadlessSetRender(bool on);
+bool HeadlessSavePng(const std::string& path);  // the draw target as it stands
+bool HeadlessReadPixel(int x, int y, std::uint8_t* r, std::uint8_t* g, std::uint8_t* b);
+
+// Audio (headless): mixing runs only while capture is on; the mix of the
+// whole capture is written as a 16-bit stereo WAV.
+void HeadlessSetAudioCapture(bool on);
+bool HeadlessWriteWav(const std::string& path);
+
+std::int64_t HeadlessClockMs();
+
+// A log of platform calls, one line per call ("LoadGraphicFile dat/t.bmp -> 12"),
+// for tests that check what the game asked of the platform.
+void PlatformSetCallLog(bool on);
+const std::vector<std::string>& PlatformCallLog();
+void PlatformClearCallLog();
+
+// Live (loaded, not yet released) pictures, sounds and soft images.
+int PlatformLiveHandleCount();
