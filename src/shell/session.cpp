@@ -34,8 +34,6 @@ REGISTER_GLOBAL(lateStart);
 REGISTER_GLOBAL(extraFrameDelay);
 REGISTER_GLOBAL(cameraX);
 REGISTER_GLOBAL(fieldLeft);
-// frameCount, fps and the pacing values follow the clock, not the game: they
-// are registered for dumps but kept out of the state hash by the replay tool.
 REGISTER_GLOBAL(frameCount);
 REGISTER_GLOBAL(fps);
 REGISTER_GLOBAL(frameStartMs);
