@@ -85,7 +85,12 @@ bool ResolveGlobal(std::string_view expr, GlobalRef* ref, std::string* error) {
     pos = close + 1;
   }
   if (n != g->rank) {
-    if (error) *error = "'" + std::string(name) + "' takes " + std::to_string(g->rank) + " index(es)";
+    if (error) {
+      *error = std::string(name);
+      *error += " takes ";
+      *error += std::to_string(g->rank);
+      *error += " index(es)";
+    }
     return false;
   }
   int flat = 0;

@@ -1,0 +1,2 @@
+#include "shell/pass_hook.h"
+void (*passHook)(int point) = nullptr;

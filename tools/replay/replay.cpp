@@ -1,0 +1,1 @@
+// The replay tool's engine (options, pad script, dumps, traces, hashes).
