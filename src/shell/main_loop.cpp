@@ -194,7 +194,8 @@ int RunGame() {
       // The pass that ends the program is drawn but never shown.
       if (gameScene == 0) break;
       MeasureFps();
-      frameCount += 1;
+      // Wraps rather than overflows after a year of passes.
+      frameCount = static_cast<int>(static_cast<unsigned>(frameCount) + 1u);
       PresentFrame();
       WaitFrame();
       if (extraFrameDelay > 0) WaitMilliseconds(extraFrameDelay);
