@@ -1,5 +1,11 @@
+// velmora-replay: the real game, headless, from a pad script (see replay.h).
 #include <cstdio>
-int main() {
-  std::fprintf(stderr, "velmora-replay: not built yet\n");
-  return 2;
+#include <string>
+#include <vector>
+
+#include "replay.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return ReplayMain(args, stdout, stderr);
 }
