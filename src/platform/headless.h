@@ -22,11 +22,21 @@ void HeadlessRequestQuit();  // ProcessWindowMessages reports a closed window fr
 void HeadlessSetRender(bool on);
 bool HeadlessSavePng(const std::string& path);  // the draw target as it stands
 bool HeadlessReadPixel(int x, int y, std::uint8_t* r, std::uint8_t* g, std::uint8_t* b);
+// Picture draws and rectangles that reached the target area since InitPlatform,
+// rendered or not.
+std::int64_t HeadlessDrawCount();
+// Tests: treat the renderer's largest texture as size x size (0: the real
+// limit), so that big pictures are split into tiles. Takes effect at InitPlatform.
+void HeadlessSetMaxTextureSize(int size);
 
 // Audio (headless): mixing runs only while capture is on; the mix of the
 // whole capture is written as a 16-bit stereo WAV.
 void HeadlessSetAudioCapture(bool on);
 bool HeadlessWriteWav(const std::string& path);
+const std::vector<std::int16_t>& HeadlessCapturedAudio();  // left, right, 44.1 kHz
+// The voices of a sound now playing, and their positions in frames (sorted).
+int HeadlessVoiceCount(int soundHandle);
+std::vector<std::int64_t> HeadlessVoicePositions(int soundHandle);
 
 std::int64_t HeadlessClockMs();
 

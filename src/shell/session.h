@@ -30,3 +30,4 @@ void ResetSessionState();
 void SoftReset();
 void WaitFrame();
 void MeasureFps();
+void MoveCamera();  // the main loop's camera step: follows the ship in one-player play

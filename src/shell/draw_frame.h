@@ -1,0 +1,4 @@
+// Paints one whole frame after the frame's update.
+#pragma once
+
+void DrawFrame();

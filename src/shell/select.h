@@ -1,0 +1,4 @@
+// The ship select scene (gameScene 2).
+#pragma once
+
+void UpdateSelectScene();
