@@ -7,11 +7,7 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/session.h"
-
-extern int wallpaperChoice;  // from the settings picture: 1..3 a side wallpaper, other values none
-// Placeholder until the settings picture's reader is linked in; its own
-// definition takes precedence and this line goes when it lands.
-[[gnu::weak]] int wallpaperChoice = 0;
+#include "shell/settings.h"
 
 namespace {
 
