@@ -298,7 +298,7 @@ TEST_F(Loaders, ServeSoundRequestsPlaysEachRequestOnceAndClearsAll) {
     std::vector<int> raised;  // the values written to the entry during one frame
     int volume;               // 0: silent
   };
-  const Case cases[] = {{{1}, 2}, {{200}, 200}, {{1, 200}, 200}, {{255}, 255}, {{0}, 0}, {{-1}, 0}, {{-300}, 0}};
+  const Case cases[] = {{{1}, 2}, {{200}, 200}, {{1, 200}, 200}, {{255}, 255}, {{300}, 300}, {{0}, 0}, {{-1}, 0}, {{-300}, 0}};
   for (int i = 0; i < 50; ++i) soundHandle[i] = 1000 + i;  // only the calls matter here
   for (const Case& c : cases) {
     PlatformClearCallLog();
