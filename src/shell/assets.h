@@ -1,6 +1,8 @@
 // Picture and sound handle tables, the sound-effect numbers and the loaders.
 #pragma once
 
+#include <span>
+
 extern int bgImage[2];
 extern int wallpaperImage[2];
 extern int titleImage;
@@ -58,3 +60,57 @@ enum SoundEffect {
 void LoadCommonAssets();
 void LoadSceneAssets(int code);  // 0 menus, 1-3 stage, 8 ending
 void ServeSoundRequests();
+
+// Loads into a table entry that may already hold a handle: the old picture or
+// sound is released first (music stopped first), so that nothing stays loaded
+// but what the tables hold. A released entry holds -1.
+void ReloadGraphic(int& entry, const char* path);
+void ReloadMusic(int& entry, const char* path, int loopPointMs);  // loopPointMs -1: not set
+void ReleaseGraphicEntry(int& entry);
+void ReleaseMusicEntry(int& entry);
+
+// ---- The load tables, one row per file ----------------------------------
+// Read by the loaders and by the file list (asset_files.h).
+
+// A sheet of count cells, across x down, each w x h, cut left to right then top
+// to bottom into the first count entries of cells. A row with count 0 is one
+// whole picture, w x h, into cells[0].
+struct PictureLoad {
+  const char* path;
+  int count, across, down, w, h;
+  std::span<int> cells;
+};
+
+// A sound with three play buffers into *handle; loopPointMs -1 leaves the
+// loop point alone.
+struct SoundLoad {
+  const char* path;
+  int* handle;
+  int loopPointMs;
+};
+
+// What LoadSceneAssets does for one scene code, in this order.
+struct SceneSet {
+  int code;
+  std::span<const SoundLoad> musicFirst;
+  std::span<int* const> releasedPictures;
+  std::span<const PictureLoad> pictures;
+  std::span<const PictureLoad> overlays;  // stage opening and result pictures
+  std::span<const PictureLoad> kindRows;
+  std::span<const SoundLoad> music;
+  std::span<const PictureLoad> kindRowsLast;
+};
+
+struct AssetLoadTables {
+  // LoadCommonAssets, in this order.
+  std::span<const PictureLoad> commonPictures;  // sheets, HUD, frame, kind rows 0-19
+  std::span<const PictureLoad> wallpapers;      // the one of wallpaperChoice 1..3
+  std::span<const PictureLoad> menuPictures;    // title, font digits, menu backgrounds
+  std::span<const SoundLoad> effects;           // soundHandle[0..40]
+  std::span<const SoundLoad> commonMusic;
+  // LoadSceneAssets.
+  std::span<const SoundLoad> lateStartMusic;
+  std::span<const SceneSet> scenes;
+};
+
+const AssetLoadTables& AssetLoads();

@@ -1,6 +1,5 @@
 // Routines still to be written; each moves to its own file when it is built.
 #include "play/play_scene.h"
-#include "shell/assets.h"
 #include "shell/draw_frame.h"
 #include "shell/game_over.h"
 #include "shell/select.h"
@@ -12,9 +11,3 @@ void UpdatePlayScene() {}
 void UpdateGameOverScene() {}
 void UpdateNameEntryScene() {}
 void DrawFrame() {}
-
-// Temporary: the loaders and the sound server are written on their own
-// branch; these bodies go when it is merged.
-void LoadCommonAssets() {}
-void LoadSceneAssets(int) {}
-void ServeSoundRequests() {}
