@@ -42,6 +42,7 @@ bool SavePicture(const GenContext& ctx, const std::string& relative, const Canva
 }
 
 bool WriteContactSheet(const std::string& path, const std::map<std::string, Canvas>& pictures);
+bool CheckAndCompleteAssets(const GenContext& ctx);
 
 int main(int argc, char** argv) {
   GenContext ctx;
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
       ok = false;
     }
   }
+  ok = CheckAndCompleteAssets(ctx) && ok;
   if (ok && !contactSheet.empty()) ok = WriteContactSheet(contactSheet, Saved());
   return ok ? 0 : 1;
 }
