@@ -103,25 +103,28 @@ TEST_F(PlatformDraw, RectangleEndsAreExclusiveAndEmptyBoxesDrawNothing) {
 TEST_F(PlatformDraw, PartDrawsClipToTheCellAndShiftTheDestination) {
   int h = LoadCoordinatePicture(8, 8);
   struct Case {
-    int srcX, srcY, w, h;
-    int firstX, firstY;  // screen pixel of the first drawn source pixel, relative to (100, 100)
-    int srcFirstX, srcFirstY;
+    int srcX, srcY, w, h, turn;
+    int firstX, firstY;  // where the drawn pixels start, relative to (100, 100)
+    int srcFirstX, srcFirstY;  // the source pixel drawn there (unturned)
     int drawnW, drawnH;
   } cases[] = {
-      {2, 3, 4, 2, 0, 0, 2, 3, 4, 2},    // inside
-      {-2, 0, 4, 4, 2, 0, 0, 0, 2, 4},   // left of the picture
-      {0, -3, 3, 5, 0, 3, 0, 0, 3, 2},   // above
-      {6, 6, 10, 10, 0, 0, 6, 6, 2, 2},  // past the right and bottom
-      {-4, -4, 16, 16, 4, 4, 0, 0, 8, 8},
+      {2, 3, 4, 2, 0, 0, 0, 2, 3, 4, 2},    // inside
+      {-2, 0, 4, 4, 0, 2, 0, 0, 0, 2, 4},   // left of the picture
+      {0, -3, 3, 5, 0, 0, 3, 0, 0, 3, 2},   // above
+      {6, 6, 10, 10, 0, 0, 0, 6, 6, 2, 2},  // past the right and bottom
+      {-4, -4, 16, 16, 0, 4, 4, 0, 0, 8, 8},
+      {-2, 0, 4, 4, 1, 0, 0, 0, 0, 2, 4},   // turned: the cut-off columns were on the right
+      {6, 0, 4, 1, 1, 2, 0, 6, 0, 2, 1},
   };
   for (const Case& c : cases) {
     ClearDrawTarget(nullptr);
-    DrawGraphicPart(100, 100, c.srcX, c.srcY, c.w, c.h, h, 1, 0);
-    SCOPED_TRACE(testing::Message() << c.srcX << "," << c.srcY << " " << c.w << "x" << c.h);
+    DrawGraphicPart(100, 100, c.srcX, c.srcY, c.w, c.h, h, 1, c.turn);
+    SCOPED_TRACE(testing::Message() << c.srcX << "," << c.srcY << " " << c.w << "x" << c.h << " turn " << c.turn);
     for (int y = -1; y <= c.drawnH; ++y) {
       for (int x = -1; x <= c.drawnW; ++x) {
         bool inside = x >= 0 && y >= 0 && x < c.drawnW && y < c.drawnH;
-        std::uint32_t want = inside ? Source(c.srcFirstX + x, c.srcFirstY + y) : 0;
+        int sx = c.turn ? c.srcFirstX + c.drawnW - 1 - x : c.srcFirstX + x;
+        std::uint32_t want = inside ? Source(sx, c.srcFirstY + y) : 0;
         ASSERT_EQ(Pixel(100 + c.firstX + x, 100 + c.firstY + y), want) << x << "," << y;
       }
     }

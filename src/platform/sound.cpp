@@ -149,7 +149,9 @@ Sound* FindSound(int handle, int* slot) {
 
 std::int64_t MsToFrames(std::int64_t ms) { return ms * MIX_RATE / 1000; }
 
-void ForgetAllSounds() {
+}  // namespace
+
+void ReleaseSounds() {
   MixerLock lock;
   for (Voice& v : voices) v.sound = -1;
   for (const Sound& s : sounds) {
@@ -158,8 +160,6 @@ void ForgetAllSounds() {
   sounds.clear();
   pcmByFile.clear();
 }
-
-}  // namespace
 
 void SoundInit() {
   for (Voice& v : voices) v = Voice{};
@@ -184,7 +184,7 @@ void SoundInit() {
 void SoundEnd() {
   if (device) SDL_CloseAudioDevice(device);
   device = 0;
-  ForgetAllSounds();
+  ReleaseSounds();
 }
 
 void SoundAdvance(std::int64_t fromMs, std::int64_t toMs) {
@@ -322,7 +322,7 @@ int ReleaseSound(int handle, int flag) {
 }
 
 int ReleaseAllSounds(int flag) {
-  ForgetAllSounds();
+  ReleaseSounds();
   return Logged(0, "ReleaseAllSounds", flag);
 }
 

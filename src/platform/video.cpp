@@ -42,6 +42,7 @@ int WindowVideoInit() {
     std::fprintf(stderr, "velmora: cannot open a window: %s\n", SDL_GetError());
     return -1;
   }
+  SDL_SetWindowMinimumSize(state.window, SCREEN_W / 2, SCREEN_H / 2);
   state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!state.renderer) state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_SOFTWARE);
   if (!state.renderer) {
@@ -62,10 +63,18 @@ int WindowVideoInit() {
   }
   SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
   SDL_RenderClear(state.renderer);
+  // No text is typed into the game: keep input methods from taking keys.
+  SDL_StopTextInput();
+  ShowPointerForMode();
   return 0;
 }
 
 }  // namespace
+
+// The mouse pointer has nothing to do over a full-screen game.
+void ShowPointerForMode() {
+  if (state.window) SDL_ShowCursor(state.windowed ? SDL_ENABLE : SDL_DISABLE);
+}
 
 int VideoInit() { return state.headless ? HeadlessVideoInit() : WindowVideoInit(); }
 
