@@ -119,6 +119,7 @@ namespace {
 bool ReadTargetRgb(std::vector<std::uint8_t>* rgb) {
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(SCREEN_W) * SCREEN_H);
   if (state.surface) {
+    SDL_RenderFlush(state.renderer);
     SDL_LockSurface(state.surface);
     for (int y = 0; y < SCREEN_H; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(state.surface->pixels) +
@@ -175,6 +176,7 @@ bool HeadlessSavePng(const std::string& path) {
 
 bool HeadlessReadPixel(int x, int y, std::uint8_t* r, std::uint8_t* g, std::uint8_t* b) {
   if (!state.surface || x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H) return false;
+  SDL_RenderFlush(state.renderer);  // queued draws reach the surface first
   SDL_LockSurface(state.surface);
   std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(state.surface->pixels) +
                                                             static_cast<std::size_t>(y) * state.surface->pitch + x * 4);
