@@ -44,7 +44,7 @@ std::int64_t HeadlessClockMs();
 // A log of platform calls, one line per call: the name, the arguments and the
 // result ("LoadGraphicFile dat/t.bmp 0 -> 12", "Sleep 16"; a sheet lists its
 // cells: "LoadDividedGraphicFile dat/s.bmp 3 3 1 16 16 0 -> 5,6,7"), for tests
-// that check what the game asked of the platform. NextRandom is not logged.
+// that check what the game asked of the platform. Random numbers are not logged.
 void PlatformSetCallLog(bool on);
 const std::vector<std::string>& PlatformCallLog();
 void PlatformClearCallLog();
