@@ -48,7 +48,7 @@ const BulletRow BULLET_ROWS[24] = {
     {12, Shape::Orb, &VIOLET, 4.2, 1.6, false},
     {8, Shape::Orb, &BLUE, 3.0, 1.0, false},
     {48, Shape::Mine, &RED, 11, 2.5, false},    // 20 falling bomb
-    {48, Shape::Blast, &ORANGE, 22, 0, false},  // 21 its blast
+    {48, Shape::Blast, &ORANGE, 20, 0, false},  // 21 its blast
     {24, Shape::Orb, &GOLD, 8, 3.2, false},
     {12, Shape::Orb, &LIME, 4.2, 1.6, false},
 };
@@ -156,7 +156,7 @@ void DrawBlast(Canvas& c, const BulletRow& b, int cell) {
                    {m + (b.body - 4) * std::cos(a + 0.2), m + (b.body - 4) * std::sin(a + 0.2)}},
                   r[2]);
   }
-  static const double ring[4] = {15, 17, 19, 17};
+  static const double ring[4] = {13.5, 15.5, 17.5, 15.5};
   Rings(c, m, m, {b.body, b.body - 2}, {r[1], r[2]});
   c.Ring(m, m, ring[cell] + 2.5, ring[cell] - 1.5, r[4]);
   c.Ring(m, m, ring[cell] + 1, ring[cell], WHITE);
