@@ -71,7 +71,7 @@ Canvas BlastFrame(const Blast& b, int frame, std::uint32_t seed) {
     return c;
   }
   if (b.shockwave && frame <= 4) {
-    double r = 14 + frame * 4.2;
+    double r = 14 + frame * 3.6;
     c.Ring(cx, cy, r + 1.5, r - 1.5, frame < 3 ? FIRE[3] : FIRE[1]);
   }
   for (const Puff& p : b.puffs) {

@@ -83,7 +83,7 @@ void Flame(Canvas& c, double cx, double top, double halfW, double len, int cell,
   tongue(halfW * 0.5, L * 0.5, r[3]);
   tongue(halfW * 0.3, L * 0.28, r[4]);
   // A loose spark below the tip on two of the four cells.
-  if ((cell & 1) && L > 8) c.FillRect(static_cast<int>(std::lround(cx + s - 0.5)), static_cast<int>(top + L + 1.5), 1, 1, r[2]);
+  if ((cell & 1) && L > 8 && top + L + 3 < c.h) c.FillRect(static_cast<int>(std::lround(cx + s - 0.5)), static_cast<int>(top + L + 1.5), 1, 1, r[2]);
 }
 
 }  // namespace art

@@ -125,7 +125,7 @@ Canvas BlinkCell(const Canvas& base, double white) {
 Canvas ShipSheet(int ship) {
   ShipType t = MakeShipType(ship);
   std::vector<Canvas> cells(30);
-  const double level = 12, up = 19, upLean = 15, down = 5, downLean = 8;
+  const double level = 12, up = 17.5, upLean = 15, down = 5, downLean = 8;
   for (int k = 0; k < 4; ++k) {
     cells[k] = ShipCell(t, 0, level, k);
     cells[5 + k] = ShipCell(t, BANK, level, k);
