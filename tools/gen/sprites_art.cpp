@@ -7,7 +7,7 @@
 
 #include "gen.h"
 
-namespace art {
+namespace sprites {
 
 double BayerAt(int x, int y) {
   static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -182,4 +182,4 @@ bool Save(const GenContext& ctx, const std::string& relative, const Canvas& c, i
   return SavePicture(ctx, relative, c);
 }
 
-}  // namespace art
+}  // namespace sprites

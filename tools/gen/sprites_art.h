@@ -11,7 +11,7 @@
 #include "canvas.h"
 #include "gen.h"
 
-namespace art {
+namespace sprites {
 
 // Five steps from darkest to lightest.
 struct Ramp {
@@ -101,4 +101,4 @@ Canvas Sheet(const std::vector<Canvas>& cells, int across, int down, int cw, int
 // Saves, after checking the picture has the size the game cuts it at.
 bool Save(const GenContext& ctx, const std::string& relative, const Canvas& c, int w, int h);
 
-}  // namespace art
+}  // namespace sprites

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace art;
+using namespace sprites;
 
 enum class Shape { Orb, Arrow, Needle, Rice, Star, Mine, Blast };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace art;
+using namespace sprites;
 
 // Fire and smoke from cold to hot; explosions pick from this by heat.
 const Color HEAT[8] = {SMOKE[1], SMOKE[2], SMOKE[3], FIRE[0], FIRE[1], FIRE[2], FIRE[3], FIRE[4]};

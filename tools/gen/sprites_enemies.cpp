@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace art;
+using namespace sprites;
 
 constexpr Ramp HULL = SAND;
 

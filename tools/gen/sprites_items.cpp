@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace art;
+using namespace sprites;
 
 // Near-white letters for the capsules.
 constexpr Ramp LETTER{{Rgb(120, 126, 140), Rgb(176, 184, 198), Rgb(220, 226, 236), WHITE, WHITE}};

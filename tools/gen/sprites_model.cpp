@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace art {
+namespace sprites {
 
 void Model::Pair(const Face& f) {
   faces.push_back(f);
@@ -86,4 +86,4 @@ void Flame(Canvas& c, double cx, double top, double halfW, double len, int cell,
   if ((cell & 1) && L > 8 && top + L + 3 < c.h) c.FillRect(static_cast<int>(std::lround(cx + s - 0.5)), static_cast<int>(top + L + 1.5), 1, 1, r[2]);
 }
 
-}  // namespace art
+}  // namespace sprites

@@ -8,7 +8,7 @@
 
 #include "sprites_art.h"
 
-namespace art {
+namespace sprites {
 
 struct V3 {
   double x, y, z;
@@ -37,4 +37,4 @@ double RollX(const V3& p, double cx, double rollDeg);
 // A thruster flame hanging down from (cx, top): hot core, yellow, orange.
 void Flame(Canvas& c, double cx, double top, double halfW, double len, int cell, const Ramp& r);
 
-}  // namespace art
+}  // namespace sprites

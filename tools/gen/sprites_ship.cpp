@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace art;
+using namespace sprites;
 
 constexpr int SHIP_W = 48, SHIP_H = 72;
 constexpr double SHIP_CX = 24.0;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace art;
+using namespace sprites;
 
 // A teardrop bolt: round head at the bottom (its heading), tapering tail up.
 void Bolt(Canvas& c, double cx, double tailY, double headY, double halfW, const Ramp& r) {
