@@ -1,14 +1,7 @@
 // Stand-ins for routines and globals that are still to be written. Each goes
-// away when its real definition lands; until then a slot of these ranges only
-// moves, ages, animates and runs out its life.
+// away when its real definition lands.
 #include "objects/external.h"
 #include "objects/updaters.h"
-
-void UpdateScenery(int) {}
-void UpdateExplosion(int) {}
-void UpdateItem(int) {}
-void UpdateBombPiece(int) {}
-void UpdateEnemyBullet(int) {}
 
 void DispatchCommonEnemyKind(int) {}
 void DispatchStage1EnemyKind(int) {}
