@@ -7,7 +7,6 @@
 
 void UpdateTitleScene() {}
 void UpdateSelectScene() {}
-void UpdatePlayScene() {}
 void UpdateGameOverScene() {}
 void UpdateNameEntryScene() {}
 void DrawFrame() {}
