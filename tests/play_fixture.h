@@ -82,6 +82,7 @@ class PlayTest : public ::testing::Test {
     objY[slot] = y;
     objRadius[slot] = radius;
     objHp[slot] = 1;
+    objParent[slot] = -1;
   }
 
   static void Hold(int row, int p, int count) { padHeld[row][p] = count; }
