@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -276,4 +278,191 @@ bool ChordTones(const std::string& name, std::vector<int>* tones) {
   else return false;
   for (int v : iv) tones->push_back(root + v);
   return true;
+}
+
+// --- Scores -----------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> Tokens(const std::string& text) {
+  std::vector<std::string> out;
+  std::string tok;
+  for (char c : text) {
+    if (c == ' ' || c == '|' || c == '\n') {
+      if (!tok.empty()) out.push_back(tok);
+      tok.clear();
+    } else {
+      tok += c;
+    }
+  }
+  if (!tok.empty()) out.push_back(tok);
+  return out;
+}
+
+// The chord tone a pattern degree names, in semitones above the root's C.
+int DegreePitch(const std::vector<int>& tones, int degree) {
+  auto tone = [&](std::size_t i) { return i < tones.size() ? tones[i] : tones[0] + 12; };
+  switch (degree) {
+    case 1: return tone(0);
+    case 3: return tone(1);
+    case 5: return tone(2);
+    case 7: return tone(3);
+    case 8: return tone(0) + 12;
+    case 10: return tone(1) + 12;
+    case 12: return tone(2) + 12;
+    case 15: return tone(0) + 24;
+    default: return tone(0);
+  }
+}
+
+}  // namespace
+
+Score MakeScore(int bpm, int introBeats, int loopBeats, bool wrap, int tailSamples) {
+  Score s;
+  s.samplesPerBeat = SAMPLE_RATE * 60 / bpm;
+  if (SAMPLE_RATE * 60 % bpm != 0)
+    std::fprintf(stderr, "velmora-gen: %d BPM is not a whole number of samples per beat\n", bpm);
+  s.intro = introBeats * s.samplesPerBeat;
+  s.length = s.intro + loopBeats * s.samplesPerBeat + tailSamples;
+  int loop = wrap ? s.intro : -1;
+  for (Track* t : {&s.lead, &s.harmony, &s.arp, &s.bass, &s.pad, &s.drums}) *t = MakeTrackSamples(s.length, loop);
+  s.introVoices = MakeTrackSamples(s.length, -1);
+  return s;
+}
+
+long long BeatSample(const Score& s, double beat) {
+  return s.intro + std::llround(beat * s.samplesPerBeat);
+}
+
+void PlayEvents(Track& bus, const Score& s, double startBeat, const std::vector<NoteEvent>& events,
+                int stepsPerBeat, const Tone& tone, double gateFraction, int transpose) {
+  for (const NoteEvent& e : events) {
+    long long at = BeatSample(s, startBeat + static_cast<double>(e.step) / stepsPerBeat);
+    double gate = static_cast<double>(e.length) / stepsPerBeat * s.samplesPerBeat / SAMPLE_RATE * gateFraction;
+    Tone t = tone;
+    t.freq = MidiToHz(e.midi + transpose);
+    t.gain *= e.velocity;
+    RenderTone(bus, at, gate, t);
+  }
+}
+
+void PlayLine(Track& bus, const Score& s, double startBeat, const std::string& line, int stepsPerBeat,
+              const Tone& tone, double gateFraction, int transpose) {
+  PlayEvents(bus, s, startBeat, ParseLine(line), stepsPerBeat, tone, gateFraction, transpose);
+}
+
+std::vector<NoteEvent> ChordEvents(const std::string& chords, const std::string& pattern, int stepsPerBar,
+                                   int lowC) {
+  std::vector<NoteEvent> events;
+  std::vector<std::string> bars = Tokens(chords);
+  std::vector<std::string> steps = Tokens(pattern);
+  if (steps.empty() || stepsPerBar <= 0) return events;
+  bool holding = false;
+  for (std::size_t bar = 0; bar < bars.size(); ++bar) {
+    std::vector<std::vector<int>> halves;
+    std::stringstream parts(bars[bar]);
+    std::string name;
+    while (std::getline(parts, name, ',')) {
+      std::vector<int> tones;
+      if (!ChordTones(name, &tones)) {
+        std::fprintf(stderr, "velmora-gen: unknown chord %s\n", name.c_str());
+        tones = {0, 4, 7};
+      }
+      halves.push_back(tones);
+    }
+    for (int i = 0; i < stepsPerBar; ++i) {
+      int step = static_cast<int>(bar) * stepsPerBar + i;
+      const std::string& tok = steps[static_cast<std::size_t>(step) % steps.size()];
+      const std::vector<int>& tones = halves[static_cast<std::size_t>(i) * halves.size() / stepsPerBar];
+      if (tok == "-") {
+        if (holding) ++events.back().length;
+      } else if (tok == ".") {
+        holding = false;
+      } else {
+        events.push_back({step, 1, lowC + DegreePitch(tones, std::atoi(tok.c_str())), 1.0});
+        holding = true;
+      }
+    }
+  }
+  return events;
+}
+
+std::vector<NoteEvent> CutAt(std::vector<NoteEvent> events, int limit) {
+  std::vector<NoteEvent> kept;
+  for (NoteEvent e : events) {
+    if (e.step >= limit) continue;
+    e.length = std::min(e.length, limit - e.step);
+    kept.push_back(e);
+  }
+  return kept;
+}
+
+std::string Repeat(const std::string& bar, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += bar + " | ";
+  return out;
+}
+
+void DrumHit(Track& bus, long long at, char kind, double gain) {
+  switch (kind) {
+    case 'k':
+      RenderTone(bus, at, 0.14,
+                 Tone{.wave = Wave::SINE, .freq = 150, .freqEnd = 42, .slideTime = 0.09, .gain = gain,
+                      .env = {.attack = 0.001, .decay = 0.09, .sustain = 0.0, .release = 0.03}});
+      RenderTone(bus, at, 0.006,
+                 Tone{.wave = Wave::NOISE, .freq = 9000, .lowpass = 3000, .gain = gain * 0.4, .seed = 0x1F,
+                      .env = {.attack = 0.001, .decay = 0.004, .sustain = 0.0, .release = 0.004}});
+      break;
+    case 's':
+      RenderTone(bus, at, 0.12,
+                 Tone{.wave = Wave::NOISE, .freq = 11000, .lowpass = 7000, .highpass = 400, .gain = gain * 0.8,
+                      .seed = 0x2A7, .env = {.attack = 0.001, .decay = 0.06, .sustain = 0.0, .release = 0.04}});
+      RenderTone(bus, at, 0.05,
+                 Tone{.wave = Wave::TRIANGLE, .freq = 200, .freqEnd = 160, .gain = gain * 0.6,
+                      .env = {.attack = 0.001, .decay = 0.04, .sustain = 0.0, .release = 0.02}});
+      break;
+    case 'h':
+      RenderTone(bus, at, 0.03,
+                 Tone{.wave = Wave::NOISE, .freq = 22050, .highpass = 7000, .gain = gain * 0.35, .seed = 0x3C9,
+                      .env = {.attack = 0.001, .decay = 0.012, .sustain = 0.0, .release = 0.01}});
+      break;
+    case 'o':
+      RenderTone(bus, at, 0.12,
+                 Tone{.wave = Wave::NOISE, .freq = 22050, .highpass = 6000, .gain = gain * 0.35, .seed = 0x4D1,
+                      .env = {.attack = 0.001, .decay = 0.07, .sustain = 0.0, .release = 0.04}});
+      break;
+    case 'c':
+      RenderTone(bus, at, 1.0,
+                 Tone{.wave = Wave::NOISE, .freq = 22050, .lowpass = 9000, .highpass = 3500, .gain = gain * 0.5,
+                      .seed = 0x5E3, .env = {.attack = 0.002, .decay = 0.4, .sustain = 0.0, .release = 0.3}});
+      break;
+    case 't':
+      RenderTone(bus, at, 0.18,
+                 Tone{.wave = Wave::SINE, .freq = 190, .freqEnd = 110, .gain = gain * 0.8,
+                      .env = {.attack = 0.001, .decay = 0.1, .sustain = 0.0, .release = 0.04}});
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayDrums(Track& bus, const Score& s, double startBeat, const std::string& line, int stepsPerBeat,
+               double gain) {
+  std::vector<std::string> steps = Tokens(line);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    long long at = BeatSample(s, startBeat + static_cast<double>(i) / stepsPerBeat);
+    for (char c : steps[i]) DrumHit(bus, at, c, gain);
+  }
+}
+
+Buffer MixScore(const Score& s, const VoiceGains& g) {
+  Buffer out(static_cast<std::size_t>(s.length), 0.0);
+  MixInto(out, s.lead.buf, g.lead);
+  MixInto(out, s.harmony.buf, g.harmony);
+  MixInto(out, s.arp.buf, g.arp);
+  MixInto(out, s.bass.buf, g.bass);
+  MixInto(out, s.pad.buf, g.pad);
+  MixInto(out, s.drums.buf, g.drums);
+  MixInto(out, s.introVoices.buf, g.intro);
+  return out;
 }

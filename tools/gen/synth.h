@@ -1,7 +1,8 @@
-// A small synthesiser for the generated sounds: band-limited square (with
-// duty) and saw, triangle, sine, and a shift-register noise with a fixed seed,
-// shaped by an envelope, pitch and filter slides. Everything is plain
-// arithmetic on doubles in a fixed order, so every build writes the same bytes.
+// A small synthesiser and sequencer for the generated sounds: band-limited
+// square (with duty) and saw, triangle, sine, and a shift-register noise with
+// a fixed seed, shaped by an envelope, pitch and filter slides; and scores that
+// lay tunes written as text out in time. Everything is plain arithmetic on
+// doubles in a fixed order, so every build writes the same bytes.
 #pragma once
 
 #include <cstdint>
@@ -104,3 +105,59 @@ int ParseNoteName(const std::string& token);
 // Fills the pitch classes of the chord from its root, root first; false when
 // the name is not understood.
 bool ChordTones(const std::string& name, std::vector<int>* tones);
+
+// --- Scores: tunes laid out in time for the music files ---------------------
+
+// One music file being built. A file may begin with a pick-up (intro) that
+// plays once; the loop part follows it and, when `wrap` is set, whatever
+// sounds past the end wraps round to the loop point, so the join is seamless.
+struct Score {
+  int samplesPerBeat = 0;
+  int intro = 0;   // samples before the loop point
+  int length = 0;  // samples in the file
+  Track lead, harmony, arp, bass, pad, drums;
+  Track introVoices;  // the pick-up's own voices: never wrapped, never echoed
+};
+
+// bpm must divide 22050 * 60 evenly, so that every beat is a whole number of
+// samples and the loop length is exact.
+Score MakeScore(int bpm, int introBeats, int loopBeats, bool wrap, int tailSamples = 0);
+
+// Sample of a beat counted from the loop point (negative beats fall in the intro).
+long long BeatSample(const Score& s, double beat);
+
+// Plays events (steps of 1/stepsPerBeat beat) starting at startBeat. Each note
+// sounds for gateFraction of its written length, transposed by `transpose`.
+void PlayEvents(Track& bus, const Score& s, double startBeat, const std::vector<NoteEvent>& events,
+                int stepsPerBeat, const Tone& tone, double gateFraction, int transpose = 0);
+
+void PlayLine(Track& bus, const Score& s, double startBeat, const std::string& line, int stepsPerBeat,
+              const Tone& tone, double gateFraction, int transpose = 0);
+
+// Notes from chords: `chords` holds one token per bar ("Em", or "G,A" for two
+// halves); `pattern` holds stepsPerBar tokens per bar (it may span several
+// bars and repeats): "1" the root, "3" "5" "7" the next chord tones, "8" "10"
+// "12" the same an octave up, "15" two octaves up, "-" hold, "." rest.
+// Pitches are counted from lowC (the MIDI note of the C the root sits above).
+std::vector<NoteEvent> ChordEvents(const std::string& chords, const std::string& pattern, int stepsPerBar,
+                                   int lowC);
+
+// Keeps only what sounds before step `limit` (notes are shortened to end there).
+std::vector<NoteEvent> CutAt(std::vector<NoteEvent> events, int limit);
+
+// The same bar text n times.
+std::string Repeat(const std::string& bar, int n);
+
+// A drum line: one token per step, each letter a hit: k kick, s snare, h
+// closed hat, o open hat, c crash, t tom; "." is a rest.
+void PlayDrums(Track& bus, const Score& s, double startBeat, const std::string& line, int stepsPerBeat,
+               double gain);
+
+// Adds one drum hit at a sample.
+void DrumHit(Track& bus, long long at, char kind, double gain);
+
+// Mixes the voices at their gains into one buffer.
+struct VoiceGains {
+  double lead = 1.0, harmony = 0.6, arp = 0.35, bass = 0.8, pad = 0.4, drums = 0.8, intro = 1.0;
+};
+Buffer MixScore(const Score& s, const VoiceGains& g);
