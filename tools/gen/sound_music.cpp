@@ -51,9 +51,14 @@ void PlayBass(Score& s, double atBeat, const std::vector<NoteEvent>& ev, double 
 }
 
 // A held chord of the chord tones 1, 3 and 5 on every bar.
+// Each chord has released before the next bar, so nothing rings past the end
+// of a loop.
 void PlayPad(Score& s, double atBeat, const std::string& chords, int lowC, double lowpass) {
+  Tone pad = PadSaw(lowpass);
+  double bar = 4.0 * s.samplesPerBeat / SAMPLE_RATE;
+  double gate = 1.0 - (pad.env.release + 0.02) / bar;
   for (const char* degree : {"1 - - - - - - -", "3 - - - - - - -", "5 - - - - - - -"})
-    PlayEvents(s.pad, s, atBeat, ChordEvents(chords, degree, 8, lowC), 2, PadSaw(lowpass), 0.92);
+    PlayEvents(s.pad, s, atBeat, ChordEvents(chords, degree, 8, lowC), 2, pad, gate);
 }
 
 bool SaveMusic(const GenContext& ctx, const char* name, const Buffer& b, double peakDb = MUSIC_PEAK_DB) {
@@ -85,19 +90,19 @@ Buffer SelectMusic() {
       "c5 - f5 - a5 - c6 - | bb5 - a5 - g5 - e5 - | d5 - f5 - bb5 - a5 g5 | g5 - - - - - . . |";
   const std::string leadB =
       "a5 - - f5 d5 - f5 - | g5 - f5 - d5 - bb4 - | c5 - f5 - a5 - - - | g5 - e5 - c5 - e5 - |"
-      "f5 - a5 - d6 - - - | d6 - c6 - bb5 - f5 - | g5 - bb5 - d6 - c6 bb5 | c6 - - - e5 - g5 - |";
+      "f5 - a5 - d6 - - - | d6 - c6 - bb5 - f5 - | g5 - bb5 - d6 - c6 bb5 | c6 - - - e5 - . . |";
   const std::string chords = chordsA + " " + chordsB;
 
   PlayLine(s.lead, s, 0, leadA + leadB, 2, LeadSquare(0.5, 4500), 0.9);
-  PlayEvents(s.arp, s, 0, ChordEvents(chords, "1 3 5 8 5 3 1 3 5 8 10 8 5 3 5 8", 16, 60), 4,
-             ArpPluck(Wave::SQUARE, 3500), 0.8);
+  PlayEvents(s.arp, s, 0, CutAt(ChordEvents(chords, "1 3 5 8 5 3 1 3 5 8 10 8 5 3 5 8", 16, 60), 16 * 16 - 2),
+             4, ArpPluck(Wave::SQUARE, 3500), 0.8);
   PlayBass(s, 0, ChordEvents(chords, "1 - 8 1 - 1 5 -", 8, 36), 900, 0.85);
   const std::string beat = "kh . h . sh . h . kh . kh . sh . h h";
   PlayDrums(s.drums, s, 0, "kch . h . sh . h . kh . kh . sh . h h |" + Repeat(beat, 6) +
                                "kh . h . sh . h . kh . kh . sh . so . |" + "kch . h . sh . h . kh . kh . sh . h h |" +
-                               Repeat(beat, 6) + "kh . h . sh . h . kh . s s s s s s |",
+                               Repeat(beat, 6) + "kh . h . sh . h . kh . s s s s . . |",
             4, 0.8);
-  AddEcho(s.lead, 0.375, 0.3, 2);
+  AddEcho(s.lead, 0.375, 0.3, 1);
   return MixScore(s, {.lead = 1.0, .arp = 0.3, .bass = 0.8, .drums = 0.7});
 }
 
@@ -109,7 +114,7 @@ Buffer SelectMusic() {
 
 Buffer Stage1Music() {
   Score s = MakeScore(120, 1, 32 * 4, false);
-  for (int i = 0; i < 4; ++i) DrumHit(s.introVoices, i * s.samplesPerBeat / 4, 's', 0.35 + 0.15 * i);
+  for (int i = 0; i < 4; ++i) DrumHit(s.introVoices, i * s.samplesPerBeat / 4, 'r', 0.35 + 0.15 * i);
   RenderTone(s.introVoices, s.samplesPerBeat / 2, 0.17,
              Tone{.wave = Wave::SQUARE, .freq = MidiToHz(71), .duty = 0.25, .lowpass = 4500, .gain = 0.5,
                   .env = {.attack = 0.005, .decay = 0.3, .sustain = 0.7, .release = 0.04}});
@@ -169,11 +174,15 @@ Buffer Stage2Music() {
   const std::string leadC =
       "g5 - - - - - bb5 - | a5 - - - - - f5 - | d6 - - - - - bb5 - | c#6 - - - - - a5 - |"
       "bb5 - - - a5 - g5 - | f5 - - - e5 - d5 - | eb5 - g5 - bb5 - eb6 - | c#6 - - - e6 - - . |";
+  // The last time through, the phrase ends early so that nothing rings into the loop point.
+  const std::string leadEnd =
+      "d5 - - a4 d5 - f5 - | e5 - d5 - c5 - a4 - | bb4 - d5 - f5 - bb5 - | a5 - g5 - e5 - c5 - |"
+      "d5 - - a4 d5 - f5 - | g5 - f5 - e5 - d5 - | bb5 - a5 - g5 - d5 - | c#5 - e5 - a5 . . . |";
   const std::string chords = chordsA + " " + chordsB + " " + chordsA + " " + chordsC + " " + chordsA;
 
-  PlayLine(s.lead, s, 0, leadA + leadB + leadA + leadC + leadA, 2, LeadSquare(0.25, 4500), 0.85);
+  PlayLine(s.lead, s, 0, leadA + leadB + leadA + leadC + leadEnd, 2, LeadSquare(0.25, 4500), 0.85);
   // The last A is doubled an octave down for weight before the loop restarts.
-  PlayLine(s.harmony, s, 32 * 4, leadA, 2, LeadSquare(0.5, 2500), 0.85, -12);
+  PlayLine(s.harmony, s, 32 * 4, leadEnd, 2, LeadSquare(0.5, 2500), 0.85, -12);
   std::vector<NoteEvent> riff = ChordEvents(chords, "1 . 1 1 . 1 8 . 1 . 1 1 5 . 8 .", 16, 36);
   PlayEvents(s.bass, s, 0, riff, 4, BassSquare(1100), 0.7);
   PlayEvents(s.bass, s, 0, riff, 4, BassBody(), 0.7);
@@ -191,7 +200,7 @@ Buffer Stage2Music() {
   std::string drums;
   for (int section = 0; section < 3; ++section) drums += open + Repeat(beat, 6) + fill;
   drums += "kc . h . . . h . k . h . s . h . |" + Repeat(soft, 6) + "k . h . s . s . s s s s t t t t |";
-  drums += open + Repeat(beat, 6) + fill;
+  drums += open + Repeat(beat, 6) + "kh . h h sh . h kh . kh h h s s s . |";
   PlayDrums(s.drums, s, 0, drums, 4, 0.8);
   AddEcho(s.lead, 3.0 * s.samplesPerBeat / 4 / SAMPLE_RATE, 0.28, 2);
   return MixScore(s, {.lead = 1.0, .harmony = 0.45, .arp = 0.28, .bass = 0.75, .pad = 0.35, .drums = 0.7});
@@ -214,13 +223,17 @@ Buffer Stage3Music() {
   const std::string leadC =
       "d5 - f#5 - b5 - - - | g#5 - e5 - c#5 - - - | f#5 - a5 - d6 - - - | f5 - g#5 - b5 - c#6 - |"
       "d6 - c#6 - b5 - f#5 - | g5 - b5 - d6 - b5 - | a5 - f#5 - c#5 - a4 - | g#4 - c#5 - f5 - g#5 - |";
+  const std::string leadEnd =
+      "f#4 - - c#5 - - f#5 - | g5 - - f#5 - - d5 - | c#5 - - - a4 - c#5 - | b4 - - - g#4 - e4 - |"
+      "f#4 - - c#5 - - f#5 - | g5 - - a5 - - b5 - | a5 - f#5 - d5 - a4 - | c#5 - - - f5 . . . |";
   const std::string chords = chordsA + " " + chordsB + " " + chordsA + " " + chordsC + " " + chordsA;
 
-  PlayLine(s.lead, s, 0, leadA + leadB + leadA + leadC + leadA, 2, LeadSquare(0.25, 3500), 0.9);
+  PlayLine(s.lead, s, 0, leadA + leadB + leadA + leadC + leadEnd, 2, LeadSquare(0.25, 3500), 0.9);
   PlayLine(s.harmony, s, 16 * 4, leadA, 2, ArpPluck(Wave::TRIANGLE, 5000), 0.9, 12);
-  PlayBass(s, 0, ChordEvents(chords, "1 - - 1 - 1 8 -", 8, 24), 700, 0.85);
+  PlayBass(s, 0, CutAt(ChordEvents(chords, "1 - - 1 - 1 8 -", 8, 24), 40 * 8 - 1), 700, 0.85);
   PlayPad(s, 0, chords, 48, 1000);
-  PlayEvents(s.arp, s, 0, ChordEvents(chords, "1 5 8 10 12 10 8 5", 8, 60), 2, ArpPluck(Wave::TRIANGLE, 5000), 0.6);
+  PlayEvents(s.arp, s, 0, CutAt(ChordEvents(chords, "1 5 8 10 12 10 8 5", 8, 60), 40 * 8 - 4), 2,
+             ArpPluck(Wave::TRIANGLE, 5000), 0.6);
 
   const std::string beat = "kh . h . h . h k sh . h . h . h . |";
   const std::string drive = "kh . h h h . h k sh . h h kh . h h |";
@@ -231,7 +244,7 @@ Buffer Stage3Music() {
   drums += "kch . h . h . h k sh . h . h . h . |" + Repeat(beat, 6) + fill;
   drums += "kc . . . h . . . s . . . h . . . |" + Repeat("k . . . h . . . s . . . h . . . |", 6) +
            "k . . . s . . . s . s . s s s s |";
-  drums += "kch . h h h . h k sh . h h kh . h h |" + Repeat(drive, 6) + fill;
+  drums += "kch . h h h . h k sh . h h kh . h h |" + Repeat(drive, 6) + "kh . h . h . h k sh . t . t t . . |";
   PlayDrums(s.drums, s, 0, drums, 4, 0.8);
   AddEcho(s.arp, 3.0 * s.samplesPerBeat / 4 / SAMPLE_RATE, 0.4, 3);
   AddEcho(s.lead, 3.0 * s.samplesPerBeat / 4 / SAMPLE_RATE, 0.25, 2);
@@ -251,10 +264,13 @@ Buffer BossMusic() {
   const std::string leadB =
       "eb6 - c6 - ab5 - c6 - | d6 - bb5 - f5 - bb5 - | d6 - bb5 - g5 - bb5 - | c6 - - - g5 - - - |"
       "ab5 - c6 - eb6 - ab6 - | g6 - f6 - c6 - ab5 - | f6 - db6 - ab5 - f5 - | g5 - b5 - d6 - f6 - |";
+  const std::string leadEnd =
+      "eb6 - c6 - ab5 - c6 - | d6 - bb5 - f5 - bb5 - | d6 - bb5 - g5 - bb5 - | c6 - - - g5 - - - |"
+      "ab5 - c6 - eb6 - ab6 - | g6 - f6 - c6 - ab5 - | f6 - db6 - ab5 - f5 - | g5 - b5 - d6 - . . |";
   const std::string chords = chordsA + " " + chordsB + " " + chordsA + " " + chordsB;
 
-  PlayLine(s.lead, s, 0, leadA + leadB + leadA + leadB, 2, LeadSquare(0.5, 3500), 0.85);
-  PlayLine(s.harmony, s, 16 * 4, leadA + leadB, 2, Tone{.wave = Wave::SAW, .lowpass = 2000, .gain = 0.4,
+  PlayLine(s.lead, s, 0, leadA + leadB + leadA + leadEnd, 2, LeadSquare(0.5, 3500), 0.85);
+  PlayLine(s.harmony, s, 16 * 4, leadA + leadEnd, 2, Tone{.wave = Wave::SAW, .lowpass = 2000, .gain = 0.4,
                                                         .env = {.attack = 0.005, .decay = 0.3, .sustain = 0.6, .release = 0.05}},
            0.85, -12);
   PlayBass(s, 0, ChordEvents(chords, "1 8 1 8 1 8 1 8", 8, 24), 1200, 0.75);
@@ -268,7 +284,7 @@ Buffer BossMusic() {
   drums += "kch . h kh sh . h . kh . kh h sh . h h |" + Repeat(beat, 6) + fill;
   drums += "kch . h kh sh . h . kh . kh h sh . h h |" + Repeat(beat, 6) + fill;
   drums += "kch h kh h sh h kh h kh h kh h sh h sh h |" + Repeat(hard, 6) + fill;
-  drums += "kch h kh h sh h kh h kh h kh h sh h sh h |" + Repeat(hard, 6) + "kh . s s s s s s t t t t t t t t |";
+  drums += "kch h kh h sh h kh h kh h kh h sh h sh h |" + Repeat(hard, 6) + "kh . s s s s s s t t t t t t . . |";
   PlayDrums(s.drums, s, 0, drums, 4, 0.8);
   AddEcho(s.lead, 0.2, 0.25, 1);
   return MixScore(s, {.lead = 1.0, .harmony = 0.5, .arp = 0.25, .bass = 0.8, .drums = 0.75});

@@ -421,6 +421,11 @@ void DrumHit(Track& bus, long long at, char kind, double gain) {
                  Tone{.wave = Wave::TRIANGLE, .freq = 200, .freqEnd = 160, .gain = gain * 0.6,
                       .env = {.attack = 0.001, .decay = 0.04, .sustain = 0.0, .release = 0.02}});
       break;
+    case 'r':  // a short snare for rolls that must stop quickly
+      RenderTone(bus, at, 0.06,
+                 Tone{.wave = Wave::NOISE, .freq = 11000, .lowpass = 7000, .highpass = 400, .gain = gain * 0.8,
+                      .seed = 0x2A7, .env = {.attack = 0.001, .decay = 0.04, .sustain = 0.0, .release = 0.03}});
+      break;
     case 'h':
       RenderTone(bus, at, 0.03,
                  Tone{.wave = Wave::NOISE, .freq = 22050, .highpass = 7000, .gain = gain * 0.35, .seed = 0x3C9,

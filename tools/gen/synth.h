@@ -149,7 +149,7 @@ std::vector<NoteEvent> CutAt(std::vector<NoteEvent> events, int limit);
 std::string Repeat(const std::string& bar, int n);
 
 // A drum line: one token per step, each letter a hit: k kick, s snare, h
-// closed hat, o open hat, c crash, t tom; "." is a rest.
+// closed hat, o open hat, c crash, t tom, r short snare; "." is a rest.
 void PlayDrums(Track& bus, const Score& s, double startBeat, const std::string& line, int stepsPerBeat,
                double gain);
 
