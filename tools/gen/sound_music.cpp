@@ -25,22 +25,22 @@ Tone LeadSquare(double duty, double lowpass) {
 }
 
 Tone ArpPluck(Wave wave, double lowpass) {
-  return Tone{.wave = wave, .duty = 0.125, .lowpass = lowpass, .gain = 0.5,
+  return Tone{.wave = wave, .duty = 0.125, .lowpass = lowpass, .gain = 1.2,
               .env = {.attack = 0.002, .decay = 0.06, .sustain = 0.2, .release = 0.03}};
 }
 
 Tone BassSquare(double lowpass) {
-  return Tone{.wave = Wave::SQUARE, .duty = 0.5, .lowpass = lowpass, .gain = 0.6,
+  return Tone{.wave = Wave::SQUARE, .duty = 0.5, .lowpass = lowpass, .gain = 0.42,
               .env = {.attack = 0.004, .decay = 0.15, .sustain = 0.6, .release = 0.03}};
 }
 
 Tone BassBody() {
-  return Tone{.wave = Wave::TRIANGLE, .gain = 0.7,
+  return Tone{.wave = Wave::TRIANGLE, .gain = 0.5,
               .env = {.attack = 0.004, .decay = 0.2, .sustain = 0.7, .release = 0.03}};
 }
 
 Tone PadSaw(double lowpass) {
-  return Tone{.wave = Wave::SAW, .lowpass = lowpass, .gain = 0.3,
+  return Tone{.wave = Wave::SAW, .lowpass = lowpass, .gain = 0.42,
               .env = {.attack = 0.15, .decay = 1.0, .sustain = 0.8, .release = 0.25}};
 }
 
@@ -61,7 +61,8 @@ void PlayPad(Score& s, double atBeat, const std::string& chords, int lowC, doubl
     PlayEvents(s.pad, s, atBeat, ChordEvents(chords, degree, 8, lowC), 2, pad, gate);
 }
 
-bool SaveMusic(const GenContext& ctx, const char* name, const Buffer& b, double peakDb = MUSIC_PEAK_DB) {
+bool SaveMusic(const GenContext& ctx, const char* name, Buffer b, double peakDb = MUSIC_PEAK_DB) {
+  SoftLimit(b, 0.5);
   return SaveSound(ctx, std::string("dat/") + name, b, peakDb);
 }
 
@@ -230,7 +231,7 @@ Buffer Stage3Music() {
 
   PlayLine(s.lead, s, 0, leadA + leadB + leadA + leadC + leadEnd, 2, LeadSquare(0.25, 3500), 0.9);
   PlayLine(s.harmony, s, 16 * 4, leadA, 2, ArpPluck(Wave::TRIANGLE, 5000), 0.9, 12);
-  PlayBass(s, 0, CutAt(ChordEvents(chords, "1 - - 1 - 1 8 -", 8, 24), 40 * 8 - 1), 700, 0.85);
+  PlayBass(s, 0, CutAt(ChordEvents(chords, "1 - - 1 - 1 8 -", 8, 36), 40 * 8 - 1), 700, 0.85);
   PlayPad(s, 0, chords, 48, 1000);
   PlayEvents(s.arp, s, 0, CutAt(ChordEvents(chords, "1 5 8 10 12 10 8 5", 8, 60), 40 * 8 - 4), 2,
              ArpPluck(Wave::TRIANGLE, 5000), 0.6);
@@ -273,7 +274,7 @@ Buffer BossMusic() {
   PlayLine(s.harmony, s, 16 * 4, leadA + leadEnd, 2, Tone{.wave = Wave::SAW, .lowpass = 2000, .gain = 0.4,
                                                         .env = {.attack = 0.005, .decay = 0.3, .sustain = 0.6, .release = 0.05}},
            0.85, -12);
-  PlayBass(s, 0, ChordEvents(chords, "1 8 1 8 1 8 1 8", 8, 24), 1200, 0.75);
+  PlayBass(s, 0, ChordEvents(chords, "1 8 1 8 1 8 1 8", 8, 36), 1200, 0.75);
   PlayEvents(s.arp, s, 0, ChordEvents(chords, "1 3 5 3 8 5 3 5 1 3 5 3 8 5 10 5", 16, 60), 4,
              ArpPluck(Wave::SQUARE, 4000), 0.7);
 

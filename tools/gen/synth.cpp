@@ -200,6 +200,20 @@ double PeakOf(const Buffer& b) {
   return p;
 }
 
+void SoftLimit(Buffer& b, double knee) {
+  double peak = PeakOf(b);
+  if (peak <= 0.0 || knee <= 0.0 || knee >= 1.0) return;
+  double t = knee * peak, room = peak - t;
+  for (double& v : b) {
+    double a = std::fabs(v);
+    if (a <= t) continue;
+    // Slope 1 at the knee, approaching t + room for the loudest sample.
+    double e = a - t;
+    double shaped = t + room * e / (e + room);
+    v = v < 0.0 ? -shaped : shaped;
+  }
+}
+
 int ParseNoteName(const std::string& token) {
   static const int BASE[7] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
   if (token.size() < 2) return -1;

@@ -85,6 +85,11 @@ void FadeOutTail(Buffer& b, double seconds);
 
 double PeakOf(const Buffer& b);
 
+// Rounds off the rare peaks (a kick on a loud chord) above `knee` times the
+// buffer's peak with a smooth curve, so that normalising to the same peak
+// leaves every file at a similar loudness.
+void SoftLimit(Buffer& b, double knee);
+
 // --- Tunes written as text -------------------------------------------------
 
 // One line of a tune: steps separated by blanks ("|" between bars is ignored).
