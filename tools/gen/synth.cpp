@@ -88,6 +88,7 @@ void RenderTone(Track& out, long long start, double gate, const Tone& t) {
   const int tap = t.wave == Wave::NOISE_METAL ? 6 : 1;
   double noiseOut = 1.0;
   double lp = 0.0, hp = 0.0, hpIn = 0.0;
+  double lpA = t.lowpass > 0.0 ? OnePoleCoefficient(std::min(t.lowpass, sr * 0.45)) : 0.0;
   double decayLevel = 1.0, heldLevel = 0.0;
 
   for (long long i = 0; i < total; ++i) {
@@ -119,7 +120,7 @@ void RenderTone(Track& out, long long start, double gate, const Tone& t) {
         x = phase < d ? 1.0 : -1.0;
         x += PolyBlep(phase, dt);
         double shifted = phase + 1.0 - d;
-        shifted -= std::floor(shifted);
+        if (shifted >= 1.0) shifted -= 1.0;
         x -= PolyBlep(shifted, dt);
         // Centre the wave so narrow duties carry no offset into the mix.
         x -= 2.0 * d - 1.0;
@@ -150,13 +151,16 @@ void RenderTone(Track& out, long long start, double gate, const Tone& t) {
         break;
       }
     }
-    phase += f / sr;
-    phase -= std::floor(phase);
+    phase += f / sr;  // below half a cycle a sample, so one wrap is enough
+    if (phase >= 1.0) phase -= std::floor(phase);
 
     if (t.lowpass > 0.0) {
-      lp += OnePoleCoefficient(std::min(cutoff, sr * 0.45)) * (x - lp);
+      if (cutK != 1.0) {
+        lpA = OnePoleCoefficient(std::min(cutoff, sr * 0.45));
+        cutoff *= cutK;
+      }
+      lp += lpA * (x - lp);
       x = lp;
-      cutoff *= cutK;
     }
     if (t.highpass > 0.0) {
       hp = hpA * (hp + x - hpIn);
