@@ -3,8 +3,8 @@
 // but never plays. Each has its own key and tempo; every tempo divides 22050 *
 // 60 evenly, so bars are whole numbers of samples and the loops are exact.
 //
-// Lines are written in eighth notes (8 steps a bar) for melodies and bass, in
-// sixteenths (16 a bar) for drums and arpeggios.
+// Melodies are written in eighth notes (8 steps a bar), drums in sixteenths;
+// each chord pattern says its own step (8 or 16 a bar).
 #include <string>
 
 #include "gen.h"

@@ -39,6 +39,22 @@ double PolyBlep(double t, double dt) {
   return 0.0;
 }
 
+// Splits text at blanks, line ends and bar lines.
+std::vector<std::string> Tokens(const std::string& text) {
+  std::vector<std::string> out;
+  std::string tok;
+  for (char c : text) {
+    if (c == ' ' || c == '|' || c == '\n') {
+      if (!tok.empty()) out.push_back(tok);
+      tok.clear();
+    } else {
+      tok += c;
+    }
+  }
+  if (!tok.empty()) out.push_back(tok);
+  return out;
+}
+
 double OnePoleCoefficient(double cutoff) {
   double w = 2.0 * PI * cutoff / SAMPLE_RATE;
   return w / (1.0 + w);
@@ -239,14 +255,7 @@ std::vector<NoteEvent> ParseLine(const std::string& line) {
   std::vector<NoteEvent> events;
   int step = 0;
   bool holding = false;
-  std::size_t pos = 0;
-  while (pos < line.size()) {
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\n' || line[pos] == '|')) ++pos;
-    if (pos >= line.size()) break;
-    std::size_t end = pos;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\n' && line[end] != '|') ++end;
-    std::string tok = line.substr(pos, end - pos);
-    pos = end;
+  for (std::string tok : Tokens(line)) {
     if (tok == "-") {
       if (holding) ++events.back().length;
     } else if (tok == ".") {
@@ -258,12 +267,8 @@ std::vector<NoteEvent> ParseLine(const std::string& line) {
         tok.pop_back();
       }
       int midi = ParseNoteName(tok);
-      if (midi < 0) {
-        holding = false;  // an unknown step counts as a rest
-      } else {
-        events.push_back({step, 1, midi, velocity});
-        holding = true;
-      }
+      holding = midi >= 0;  // an unknown step counts as a rest
+      if (holding) events.push_back({step, 1, midi, velocity});
     }
     ++step;
   }
@@ -301,21 +306,6 @@ bool ChordTones(const std::string& name, std::vector<int>* tones) {
 // --- Scores -----------------------------------------------------------------
 
 namespace {
-
-std::vector<std::string> Tokens(const std::string& text) {
-  std::vector<std::string> out;
-  std::string tok;
-  for (char c : text) {
-    if (c == ' ' || c == '|' || c == '\n') {
-      if (!tok.empty()) out.push_back(tok);
-      tok.clear();
-    } else {
-      tok += c;
-    }
-  }
-  if (!tok.empty()) out.push_back(tok);
-  return out;
-}
 
 // The chord tone a pattern degree names, in semitones above the root's C.
 int DegreePitch(const std::vector<int>& tones, int degree) {
