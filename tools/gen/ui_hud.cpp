@@ -29,6 +29,7 @@ TextStyle SmallDigitStyle() {
 
 TextStyle LabelStyle(Color top, Color bottom) {
   TextStyle s;
+  s.align = Align::Center;
   s.capHeight = 8;
   s.top = top;
   s.bottom = bottom;
@@ -111,6 +112,11 @@ void DrawBottomBar(Canvas& c, int x, int y) {
     c.FillRect(x + gauge0 - 1, y + 1, 110, 23, pal::INK);
     c.FillRect(x + gauge0, y + 11, 108, 2, pal::PLATE_LO);
     c.FillRect(x + gauge0 - 1, y + 1, 110, 1, pal::STEEL_LO);
+    // Dim marks where the eighteen cells of each row will light up.
+    for (int i = 0; i < 18; ++i) {
+      c.FillRect(x + gauge0 + 6 * i, y + 1, 5, 10, Rgb(28, 34, 70));
+      c.FillRect(x + gauge0 + 6 * i, y + 13, 5, 10, Rgb(28, 34, 70));
+    }
   }
   // A divider between the halves, in both players' colours.
   c.FillRect(x + 176, y + 3, 3, 18, pal::P1_LO);
