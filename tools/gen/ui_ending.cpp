@@ -64,7 +64,7 @@ Canvas MakeEndingFrame() {
   name.outlineWidth = 1;
   DrawText(c, 180, 452, "VELMORA", name);
   for (int side = -1; side <= 1; side += 2)
-    for (int k = 0; k < 4; ++k) c.FillRect(180 + side * (60 + k * 14) - 4, 459, 8, 2, pal::GOLD);
+    for (int k = 0; k < 4; ++k) c.FillRect(180 + side * (76 + k * 12) - 3, 459, 6, 2, pal::GOLD);
   c.FillRect(52, 0, 256, 440, MAGENTA);
   return c;
 }

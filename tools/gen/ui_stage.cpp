@@ -70,10 +70,6 @@ Canvas MakeMessageWindow() {
   DrawCutPanel(c, 0, 0, 360, 96, 8, pal::STEEL_LO, pal::STEEL_HI);
   DrawCutPanel(c, 3, 3, 354, 90, 6, pal::PLATE, pal::STEEL);
   c.FillRect(12, 47, 336, 1, pal::PLATE_HI);
-  for (int k = 0; k < 3; ++k) {
-    c.FillRect(16 + 6 * k, 4, 3, 2, pal::GOLD);
-    c.FillRect(338 - 6 * k, 90, 3, 2, pal::GOLD);
-  }
   return c;
 }
 
@@ -118,19 +114,20 @@ Canvas MakeResults() {
     bool draw = cell >= 4;
     bool win = cell == 0 || cell == 2;
     Color edge = p2 ? pal::P2 : pal::P1;
-    DrawCutPanel(c, x + 6, y + 10, 168, 58, 10, draw ? pal::PLATE : (p2 ? Shade(pal::P2_LO, 0.5) : Shade(pal::P1_LO, 0.5)),
+    // Full width, so the two halves meet with no gap.
+    DrawCutPanel(c, x, y + 10, 180, 60, 10, draw ? pal::PLATE : (p2 ? Shade(pal::P2_LO, 0.5) : Shade(pal::P1_LO, 0.5)),
                  draw ? pal::STEEL_HI : edge);
     if (draw) {
       TextStyle t = Style(20, pal::WHITE, pal::PALE);
       t.outlineWidth = 2;
-      DrawTextInBox(c, x + 6, y + 10, 168, 58, "DRAW", t);
+      DrawTextInBox(c, x, y + 10, 180, 60, "DRAW", t);
       continue;
     }
     TextStyle who = Style(12, p2 ? pal::P2_HI : pal::P1_HI, edge, Align::Left);
     DrawTextInBox(c, x + 14, y + 14, 60, 18, p2 ? "2P" : "1P", who, 2);
     TextStyle big = win ? Style(22, pal::WHITE, pal::GOLD) : Style(18, Rgb(170, 170, 190), Rgb(110, 110, 130));
     big.outlineWidth = 2;
-    DrawTextInBox(c, x + 6, y + 24, 168, 44, win ? "WIN!" : "LOSE", big);
+    DrawTextInBox(c, x, y + 24, 180, 44, win ? "WIN!" : "LOSE", big);
   }
   return c;
 }
