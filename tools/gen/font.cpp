@@ -116,17 +116,22 @@ TextMask RenderTextMask(std::string_view utf8, int capHeight, Face face) {
   return m;
 }
 
+namespace {
+
+int RingWidth(const TextStyle& s) { return s.outline == MAGENTA ? 0 : std::clamp(s.outlineWidth, 0, 2); }
+
+}  // namespace
+
 int TextWidth(std::string_view utf8, const TextStyle& s) {
   TextMask m = RenderTextMask(utf8, s.capHeight, s.face);
   if (m.inkRight <= m.inkLeft) return 0;
-  return m.inkRight - m.inkLeft + 2 * s.outlineWidth + (s.shadow != MAGENTA ? 1 : 0);
+  return m.inkRight - m.inkLeft + 2 * RingWidth(s) + (s.shadow != MAGENTA ? 1 : 0);
 }
 
 int DrawText(Canvas& c, int x, int y, std::string_view utf8, const TextStyle& s) {
   TextMask m = RenderTextMask(utf8, s.capHeight, s.face);
   if (m.inkRight <= m.inkLeft) return 0;
-  int ow = std::clamp(s.outlineWidth, 0, 2);
-  if (s.outline == MAGENTA) ow = 0;
+  int ow = RingWidth(s);
   int width = m.inkRight - m.inkLeft + 2 * ow + (s.shadow != MAGENTA ? 1 : 0);
   int left = s.align == Align::Left ? x : s.align == Align::Center ? x - width / 2 : x - width;
   // Mask column inkLeft lands on canvas column ox + inkLeft; row capTop on y.
@@ -158,8 +163,7 @@ int DrawText(Canvas& c, int x, int y, std::string_view utf8, const TextStyle& s)
 }
 
 void DrawTextInBox(Canvas& c, int x, int y, int w, int h, std::string_view utf8, TextStyle s, int pad) {
-  int ow = s.outline == MAGENTA ? 0 : std::clamp(s.outlineWidth, 0, 2);
-  s.capHeight = std::min(s.capHeight, h - 2 * ow);
+  s.capHeight = std::min(s.capHeight, h - 2 * RingWidth(s));
   while (s.capHeight > 5 && TextWidth(utf8, s) > w - pad) --s.capHeight;
   int ty = y + (h - s.capHeight) / 2;
   int tx = s.align == Align::Left ? x + pad : s.align == Align::Center ? x + w / 2 : x + w - pad;
@@ -167,18 +171,12 @@ void DrawTextInBox(Canvas& c, int x, int y, int w, int h, std::string_view utf8,
 }
 
 void DrawGlyphInCell(Canvas& c, int x, int y, int w, int h, std::string_view utf8, const TextStyle& s) {
-  TextStyle t = s;
-  t.align = Align::Center;
-  TextMask m = RenderTextMask(utf8, t.capHeight, t.face);
-  if (m.inkRight <= m.inkLeft) return;
-  int ow = t.outline == MAGENTA ? 0 : std::clamp(t.outlineWidth, 0, 2);
-  int width = m.inkRight - m.inkLeft + 2 * ow + (t.shadow != MAGENTA ? 1 : 0);
-  // Centre on the cell; odd leftovers go to the right so digits line up.
-  DrawText(c, x + (w - width) / 2, y + (h - t.capHeight) / 2, utf8, [&] {
-    TextStyle l = t;
-    l.align = Align::Left;
-    return l;
-  }());
+  TextStyle left = s;
+  left.align = Align::Left;
+  int width = TextWidth(utf8, left);
+  if (width == 0) return;
+  // Odd leftovers go to the right, so that a row of digits lines up.
+  DrawText(c, x + (w - width) / 2, y + (h - left.capHeight) / 2, utf8, left);
 }
 
 void DrawPanel(Canvas& c, int x, int y, int w, int h, Color face, Color lit, Color shade) {

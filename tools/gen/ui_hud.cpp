@@ -286,7 +286,7 @@ Canvas MakeBombMax() {
     int y = 24 * cell;
     DrawPanel(c, 0, y, 180, 24, pal::PLATE, cell < 4 ? blink[cell] : pal::STEEL_HI, pal::PLATE_LO);
     c.FillRect(1, y + 1, 178, 1, pal::PLATE_HI);
-    for (int i = 0; i < 3; ++i) DrawBombPip(c, 4 + 8 * i, y);
+    for (int i = 0; i < 3; ++i) DrawBombPip(c, 2 + 11 * i, y);
     TextStyle s;
     s.capHeight = 12;
     s.top = cell < 4 ? blink[cell] : pal::WHITE;
