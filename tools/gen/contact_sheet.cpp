@@ -78,29 +78,35 @@ bool WritePage(const std::string& path, const std::vector<Placed>& items, int he
 }  // namespace
 
 bool WriteContactSheet(const std::string& path, const std::map<std::string, Canvas>& pictures) {
+  // Skyline packing in name order: each picture goes where the columns it
+  // needs are lowest (leftmost on ties), so tall ground maps do not leave
+  // whole rows empty beside them. A picture that does not fit starts a page.
   std::vector<std::vector<Placed>> pages(1);
   std::vector<int> pageHeights(1, 0);
-  int x = GAP, y = GAP, rowH = 0;
+  std::vector<int> skyline(SHEET_W, GAP);
+  constexpr int STEP = 8;
   for (const auto& [name, c] : pictures) {
     int scale = 1;
     while (c.h / scale > MAX_PICTURE_H || c.w / scale > SHEET_W - 2 * GAP) ++scale;
-    int w = std::max(c.w / scale, LabelWidth(name, c, scale)), h = c.h / scale + LABEL_H;
-    if (x + w + GAP > SHEET_W) {
-      x = GAP;
-      y += rowH + GAP;
-      rowH = 0;
+    int w = std::max(c.w / scale, LabelWidth(name, c, scale)) + GAP, h = c.h / scale + LABEL_H + GAP;
+    int bestX = -1, bestY = 0;
+    for (int x = GAP; x + w <= SHEET_W; x += STEP) {
+      int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + w);
+      if (bestX < 0 || y < bestY) {
+        bestX = x;
+        bestY = y;
+      }
     }
-    if (y + h + GAP > SHEET_MAX_H) {
+    if (bestY + h > SHEET_MAX_H) {
       pages.emplace_back();
       pageHeights.push_back(0);
-      x = GAP;
-      y = GAP;
-      rowH = 0;
+      std::fill(skyline.begin(), skyline.end(), GAP);
+      bestX = GAP;
+      bestY = GAP;
     }
-    pages.back().push_back({&name, &c, scale, x, y});
-    x += w + GAP;
-    rowH = std::max(rowH, h);
-    pageHeights.back() = y + rowH + GAP;
+    pages.back().push_back({&name, &c, scale, bestX, bestY});
+    std::fill(skyline.begin() + bestX, skyline.begin() + bestX + w, bestY + h);
+    pageHeights.back() = std::max(pageHeights.back(), bestY + h);
   }
   bool ok = true;
   for (std::size_t i = 0; i < pages.size(); ++i)

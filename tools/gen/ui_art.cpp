@@ -72,9 +72,14 @@ void DrawShipArt(Canvas& c, double cx, double cy, double size, int shipType, Col
   int box = static_cast<int>(std::ceil(size)) + 6;
   Canvas art(box, box);
   double ox = box / 2.0, oy = box / 2.0;
-  const Color hullLit = Mix(Rgb(222, 228, 240), Mix(accent, pal::WHITE, 0.5), tint);
-  const Color hull = Mix(Rgb(160, 170, 192), accent, tint);
-  const Color hullDark = Mix(Rgb(96, 104, 130), Shade(accent, 0.5), tint);
+  // SWIFT is silver, WARDEN mint green, as their flying sprites are.
+  const bool mint = shipType == 1;
+  const Color baseLit = mint ? Rgb(196, 246, 222) : Rgb(222, 228, 240);
+  const Color baseHull = mint ? Rgb(104, 208, 166) : Rgb(160, 170, 192);
+  const Color baseDark = mint ? Rgb(44, 124, 96) : Rgb(96, 104, 130);
+  const Color hullLit = Mix(baseLit, Mix(accent, pal::WHITE, 0.5), tint);
+  const Color hull = Mix(baseHull, accent, tint);
+  const Color hullDark = Mix(baseDark, Shade(accent, 0.5), tint);
   const Color canopy = Rgb(90, 210, 255), canopyLit = Rgb(200, 244, 255);
   const std::vector<Pt>& half = shipType == 1 ? WARDEN_HALF : SWIFT_HALF;
   art.FillPolygon(Place(WholeHull(half), ox, oy, size, false), hull);
@@ -132,26 +137,32 @@ void DrawOptionArt(Canvas& c, double cx, double cy, double size, int optionType)
         if (y + 0.5 >= oy && ringOnly.Get(x, y) != MAGENTA) layered.Set(x, y, ring);
     art = layered;
   } else if (optionType == 1) {
-    // A green pod with two smaller ones trailing behind it.
-    const Color green = Rgb(110, 230, 120);
-    DrawBall(art, ox + r * 0.30, oy + r * 0.62, r * 0.18, Shade(green, 0.8));
-    DrawBall(art, ox + r * 0.10, oy + r * 0.28, r * 0.26, Shade(green, 0.9));
-    DrawBall(art, ox - r * 0.12, oy - r * 0.18, r * 0.44, green);
-    // A needle on its nose.
-    art.FillPolygon({{ox - r * 0.30, oy - r * 0.52}, {ox - r * 0.42, oy - r * 0.96}, {ox - r * 0.14, oy - r * 0.58}},
-                    pal::WHITE);
+    // A small silver dart with lime wings, with speed lines of the path it follows.
+    const Color lime = Rgb(150, 226, 90);
+    for (int k = 0; k < 3; ++k) {
+      double lx = ox + (k - 1) * r * 0.34;
+      art.FillRect(static_cast<int>(lx), static_cast<int>(oy + r * 0.62), 1, static_cast<int>(r * (0.36 - 0.08 * (k == 1))),
+                   Shade(lime, 0.8));
+    }
+    art.FillPolygon({{ox, oy - r}, {ox + r * 0.66, oy + r * 0.36}, {ox + r * 0.12, oy + r * 0.26}, {ox, oy + r * 0.5},
+                     {ox - r * 0.12, oy + r * 0.26}, {ox - r * 0.66, oy + r * 0.36}},
+                    lime);
+    art.FillPolygon({{ox, oy - r}, {ox + r * 0.16, oy + r * 0.3}, {ox, oy + r * 0.5}, {ox - r * 0.16, oy + r * 0.3}},
+                    Rgb(200, 212, 232));
+    art.FillPolygon({{ox, oy - r}, {ox, oy + r * 0.5}, {ox - r * 0.16, oy + r * 0.3}}, pal::WHITE);
+    art.FillEllipse(ox, oy - r * 0.2, std::max(1.0, r * 0.07), r * 0.18, pal::CYAN);
   } else {
-    // A violet eye inside a targeting ring.
-    const Color violet = Rgb(176, 120, 255);
-    art.Ring(ox, oy, r * 0.96, r * 0.84, pal::PALE);
+    // A lime orb with a bright band, inside a targeting ring.
+    const Color lime = Rgb(120, 220, 80);
+    art.Ring(ox, oy, r * 0.98, r * 0.86, pal::PALE);
     for (int k = 0; k < 4; ++k) {
       double a = k * 1.5707963267948966;
-      art.ThickLine(ox + std::cos(a) * r * 0.70, oy + std::sin(a) * r * 0.70, ox + std::cos(a) * r * 1.0,
+      art.ThickLine(ox + std::cos(a) * r * 0.72, oy + std::sin(a) * r * 0.72, ox + std::cos(a) * r * 1.0,
                     oy + std::sin(a) * r * 1.0, std::max(1.5, r * 0.12), pal::WHITE);
     }
-    DrawBall(art, ox, oy, r * 0.46, violet);
-    art.FillEllipse(ox, oy, r * 0.18, r * 0.26, pal::INK);
-    art.FillEllipse(ox - r * 0.05, oy - r * 0.08, std::max(0.8, r * 0.06), std::max(0.8, r * 0.08), pal::WHITE);
+    DrawBall(art, ox, oy, r * 0.56, lime);
+    art.FillRect(static_cast<int>(ox - r * 0.5), static_cast<int>(oy + r * 0.08), static_cast<int>(r * 1.0),
+                 std::max(1, static_cast<int>(r * 0.12)), Rgb(220, 255, 190));
   }
   art.Outline(pal::INK);
   c.Blit(art, static_cast<int>(std::lround(cx - ox)), static_cast<int>(std::lround(cy - oy)));

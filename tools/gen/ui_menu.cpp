@@ -10,6 +10,10 @@
 
 namespace {
 
+// The ships' own trim colours, as on their flying sprites.
+constexpr Color SWIFT_TRIM = Rgb(244, 216, 128);
+constexpr Color WARDEN_TRIM = Rgb(220, 255, 240);
+
 TextStyle Style(int cap, Color top, Color bottom, Align align = Align::Center) {
   TextStyle s;
   s.capHeight = cap;
@@ -108,7 +112,7 @@ void DrawPortrait(Canvas& c, int s) {
     int lx = x0 + 16 + rnd.Below(148), ly = 134 + rnd.Below(100), len = 10 + rnd.Below(18);
     c.FillRect(lx, ly, 1, len, pal::PLATE_HI);
   }
-  DrawShipArt(c, x0 + 90, 194, 112, s, s == 0 ? pal::AMBER : pal::CYAN);
+  DrawShipArt(c, x0 + 90, 194, 112, s, s == 0 ? SWIFT_TRIM : WARDEN_TRIM);
   const ShipFacts& f = SHIP_FACTS[s];
   DrawMeter(c, x0 + 14, 266, "SPEED", f.speed, pal::GOLD);
   DrawMeter(c, x0 + 14, 278, "FOCUS", f.slow, pal::CYAN);

@@ -40,7 +40,7 @@ Canvas MakeShipCards() {
     int x = 180 * s;
     DrawCutPanel(c, x + 4, 6, 172, 86, 10, pal::PLATE, pal::STEEL);
     c.FillRect(x + 12, 12, 64, 74, pal::NIGHT);
-    DrawShipArt(c, x + 44, 49, 60, s, s == 0 ? pal::AMBER : pal::CYAN);
+    DrawShipArt(c, x + 44, 49, 60, s, s == 0 ? Rgb(244, 216, 128) : Rgb(220, 255, 240));
     TextStyle name = Style(15, pal::WHITE, pal::GOLD, Align::Left);
     name.outlineWidth = 2;
     DrawTextInBox(c, x + 82, 14, 92, 26, SHIP_NAMES[s], name, 2);
