@@ -58,7 +58,7 @@ void DrawPlateCell(Canvas& c, int x, int y, const std::string& glyph, bool highl
   s.face = Face::Mono;
   s.capHeight = 13;
   s.outline = MAGENTA;
-  s.top = highlighted ? pal::WHITE : pal::WHITE;
+  s.top = pal::WHITE;
   s.bottom = highlighted ? pal::GOLD : Rgb(160, 190, 255);
   DrawGlyphInCell(c, x, y + 1, 12, 22, glyph, s);
 }

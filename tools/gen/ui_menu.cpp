@@ -51,7 +51,6 @@ Canvas MakeTitle() {
   name.outlineWidth = 2;
   name.shadow = pal::INK;
   DrawText(c, 180, 156, "VELMORA", name);
-  // A bright rule across the capitals' middle, a classic chrome touch.
   TextStyle tag = Style(9, pal::GOLD, pal::AMBER);
   DrawText(c, 180, 224, "DEFENDERS OF THE LAST SKY", tag);
 
