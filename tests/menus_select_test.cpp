@@ -73,6 +73,16 @@ TEST_F(SelectTest, OnePlayerChoosesAndPlayStarts178FramesAfterConfirming) {
   EXPECT_EQ(optionMode[0], 2);
 }
 
+TEST_F(SelectTest, NobodyConfirmingStillStartsPlayInTheEnd) {
+  int passes = 0;
+  while (gameScene == 2 && passes < 20000) {
+    Frame(UpdateSelectScene);
+    ++passes;
+  }
+  EXPECT_EQ(passes, SELECT_TO_PLAY_FRAME - 2 + 1);  // some 160 seconds of frames
+  EXPECT_EQ(selectStep[0], SELECT_SHIP);
+}
+
 TEST_F(SelectTest, LateStartByStartStage) {
   const int stages[][3] = {{1, 1, 0}, {2, 1, 1}, {3, 1, 1}, {1, 2, 1}};  // stage, area, lateStart
   for (const auto& s : stages) {
