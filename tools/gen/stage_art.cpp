@@ -213,6 +213,17 @@ Canvas Turned(const Canvas& src, double gameDeg) {
   return out;
 }
 
+Canvas Resized(const Canvas& src, double k) {
+  Canvas out(src.w, src.h);
+  double cx = src.w / 2.0, cy = src.h / 2.0;
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) {
+      double sx = (x + 0.5 - cx) / k + cx, sy = (y + 0.5 - cy) / k + cy;
+      out.Set(x, y, src.Get(static_cast<int>(std::floor(sx)), static_cast<int>(std::floor(sy))));
+    }
+  return out;
+}
+
 Canvas Wrecked(const Canvas& alive, std::uint32_t seed, double bite) {
   Canvas out = alive;
   int w = out.w, h = out.h;

@@ -83,6 +83,8 @@ void Dot(Canvas& c, double x, double y, Color col);
 // Turns a sprite by a game angle about its centre (nearest pixel, so edges stay
 // hard); used for art too fiddly to redraw per direction.
 Canvas Turned(const Canvas& src, double gameDeg);
+// Scales a sprite about its centre into a picture of the same size (nearest).
+Canvas Resized(const Canvas& src, double k);
 
 // Wreck damage: dull and scorch the colours, bite holes along the edge, burn
 // spots and a few embers. Call before the outline.
