@@ -108,44 +108,55 @@ Canvas LastBoss(int lights) {
   Frame F(96, 168);
   bool on = lights > 0;
   Color eye = lights == 0 ? Shade(RED, 0.55) : lights == 1 ? RED : Mix(RED, AMBER, 0.5);
+  Color glow = lights == 0 ? Shade(TEAL, 0.45) : lights == 1 ? TEAL : Mix(TEAL, PALE, 0.45);
   // engines at the tail
   for (double x : {-44.0, 0.0, 44.0}) {
     Poly2(c, F, Rect(x - 14, -166, 28, 34), DARK, 1, 0.1);
     c.FillRect(static_cast<int>(96 + x - 9), 2, 18, 6, on ? AMBER : Shade(AMBER, 0.4));
-    if (on) Flame(c, Frame(96, 168, 180), -x, 166, 14, lights == 1 ? 2 : 0.5, lights);
   }
-  // arms out to the parts at y -96, 0 and 96
-  for (int s : {-1, 1})
-    for (double y : {-96.0, 0.0, 96.0}) {
-      Poly2(c, F, {{s * 60.0, y - 16}, {s * 95.0, y - 11}, {s * 95.0, y + 11}, {s * 60.0, y + 16}}, DARK, 1, 0.1);
-      Poly2(c, F, {{s * 62.0, y - 5}, {s * 95.0, y - 3}, {s * 95.0, y + 3}, {s * 62.0, y + 5}}, on ? TEAL : Shade(TEAL, 0.4), 0, 0);
-    }
-  Poly body = Sym({{46, -150}, {76, -128}, {88, -60}, {88, 70}, {74, 112}, {40, 150}, {16, 166}});
+  Poly body = Sym({{40, -150}, {70, -130}, {74, -62}, {62, -36}, {66, 36}, {60, 62}, {70, 108}, {40, 150}, {16, 166}});
   Poly2(c, F, body, VIOLET, 3, 0.2);
-  Poly2(c, F, Sym({{40, -140}, {68, -120}, {80, -56}, {80, 66}, {66, 104}, {34, 140}, {12, 156}}), SILVER, 2, 0.12);
-  // the plated heart under the tiles
-  Poly2(c, F, Sym({{70, -120}, {76, -60}, {76, 50}, {60, 100}, {20, 112}}), Shade(DARK, 0.85), 2, 0.05);
-  for (int row = 0; row < 7; ++row)
-    for (int col = 0; col < 9; ++col) {
-      double x = -96 + col * 24, y = -120 + row * 36 + std::abs(x) * 0.12;
-      if (std::abs(x) > 80) continue;
-      Pt p = F(x, y);
-      PlateRect(c, p.x - 10, p.y - 14, 20, 30, Shade(DARK, 1.25), 1, 0.1);
-      c.FillRect(static_cast<int>(p.x - 6), static_cast<int>(p.y + 17), 12, 2, on ? Shade(RED, 0.9) : Shade(RED, 0.45));
+  Poly2(c, F, Sym({{34, -140}, {62, -122}, {66, -62}, {54, -36}, {58, 36}, {52, 62}, {62, 104}, {34, 140}, {12, 156}}), SILVER, 2, 0.12);
+  // the exposed frame the armour tiles lock onto: ribs round a glowing spine
+  Poly2(c, F, Sym({{28, -132}, {56, -116}, {58, -62}, {46, -36}, {50, 36}, {44, 62}, {52, 98}, {24, 112}}), Rgb(40, 36, 56), 1, 0);
+  for (int i = 0; i < 10; ++i) {
+    double y = -118 + i * 24;
+    double half = 44 - std::abs(y + 10) * 0.08;
+    Poly2(c, F, {{-half, y}, {half, y}, {half - 4, y + 7}, {-half + 4, y + 7}}, DARK, 1, 0.1);
+    for (int s : {-1, 1}) {
+      Pt p = F(s * (half - 12), y + 15);
+      Lamp(c, p.x, p.y, 2, on ? (i % 2 ? RED : AMBER) : Shade(RED, 0.4));
     }
-  // the prow with the great eye
-  Poly2(c, F, Sym({{34, 108}, {48, 126}, {30, 156}, {10, 166}}), PALE, 2, 0.15);
-  for (int s : {-1, 1}) Poly2(c, F, {{s * 40.0, 120}, {s * 54.0, 128}, {s * 34.0, 166}, {s * 26.0, 160}}, VIOLET, 1, 0.1);
+  }
+  Poly2(c, F, Rect(-9, -136, 18, 244), Shade(DARK, 0.8), 1, 0);
+  c.FillRect(96 - 5, 168 - 132, 10, 236, glow);
+  c.FillRect(96 - 2, 168 - 132, 4, 236, Mix(glow, WHITE, 0.5));
+  // shoulders and arms out to the parts at y -96, 0 and 96
+  for (int s : {-1, 1}) {
+    Poly2(c, F, {{s * 52.0, -124}, {s * 95.0, -116}, {s * 95.0, -74}, {s * 58.0, -66}}, VIOLET, 2, 0.18);
+    Poly2(c, F, {{s * 50.0, -20}, {s * 95.0, -14}, {s * 95.0, 14}, {s * 50.0, 20}}, DARK, 2, 0.1);
+    Poly2(c, F, {{s * 54.0, 80}, {s * 95.0, 84}, {s * 95.0, 110}, {s * 60.0, 116}}, VIOLET, 2, 0.18);
+    for (double y : {-96.0, 0.0, 96.0}) {
+      Poly2(c, F, {{s * 66.0, y - 4}, {s * 95.0, y - 3}, {s * 95.0, y + 3}, {s * 66.0, y + 4}}, glow, 0, 0);
+      Pt j = F(s * 64, y);
+      Dome(c, j.x, j.y, 7, 7, SILVER);
+    }
+  }
+  // the prow with the great eye and its mandibles
+  Poly2(c, F, Sym({{34, 106}, {48, 124}, {30, 156}, {10, 166}}), PALE, 2, 0.15);
+  for (int s : {-1, 1}) {
+    Poly2(c, F, {{s * 40.0, 112}, {s * 64.0, 120}, {s * 50.0, 150}, {s * 30.0, 166}, {s * 24.0, 158}}, VIOLET, 2, 0.12);
+    Pt t = F(s * 44, 146);
+    Lamp(c, t.x, t.y, 2, on ? AMBER : Shade(AMBER, 0.4));
+  }
   Dome(c, 96, 168 + 132, 16, 16, DARK);
   Dome(c, 96, 168 + 132, 11, 11, eye);
   Lamp(c, 96, 168 + 133, 4, lights == 0 ? Shade(AMBER, 0.5) : PALE);
-  // the crown above the tiles
+  // the crown above the tiles, with two antennae
+  for (int s : {-1, 1}) Poly2(c, F, {{s * 16.0, -150}, {s * 24.0, -150}, {s * 30.0, -166}, {s * 26.0, -166}}, SILVER, 1, 0);
   Dome(c, 96, 168 - 146, 14, 10, SILVER);
   Lamp(c, 96, 168 - 146, 4, eye);
-  for (int s : {-1, 1}) {
-    Lamp(c, 96 + s * 30, 168 - 140, 3, on ? TEAL : Shade(TEAL, 0.4));
-    Lamp(c, 96 + s * 70, 168 + 80, 3, lights == 2 ? AMBER : (on ? TEAL : Shade(RED, 0.5)));
-  }
+  for (int s : {-1, 1}) Lamp(c, 96 + s * 36, 168 - 136, 3, glow);
   return c;
 }
 
@@ -210,9 +221,11 @@ Canvas HomingPod(int f) {
 // sits in that part. opening 0 closed .. 3 wide open; pulse for the open loop.
 Canvas Tile(int opening, int pulse, bool setB) {
   Canvas c(24, 48);
-  Poly scale = {{1, 2}, {22, 2}, {22, 36}, {18, 44}, {12, 46}, {5, 44}, {1, 36}};
-  Plate(c, scale, Mix(SILVER, VIOLET, 0.35), 1, 0.25);
-  c.FillRect(3, 4, 17, 1, Shade(PALE, 0.95));
+  Poly scale = {{1, 2}, {22, 2}, {22, 34}, {18, 43}, {12, 46}, {5, 43}, {1, 34}};
+  Color plate = Mix(SILVER, VIOLET, 0.45);
+  Plate(c, scale, plate, 1, 0.35);
+  c.FillRect(11, 4, 2, 38, Mix(plate, WHITE, 0.35));
+  c.FillRect(13, 4, 1, 38, Shade(plate, 0.75));
   Color hot = setB ? Mix(RED, AMBER, 0.35) : TEAL;
   double gap = opening * 3.5;
   if (opening == 0) {
