@@ -406,10 +406,6 @@ Canvas BossPodUpper(int f) {
   Flame(c, Frame(24, 24, 180), 0, 18, 9, 4 + f % 2 * 2, f);
   Dome(c, 24, 24, 9, 9, KHAKI);
   Lamp(c, 24, 24, 3, f % 2 ? RED : YELLOW);
-  for (int i = 0; i < 4; ++i) {
-    Pt p = F(-12 + 3.0 * ((i + f) % 4) * 0 + (i % 2 ? 0 : 0), -12 + i * 8.0);
-    (void)p;
-  }
   Lamp(c, 12, 12 + f * 6, 1.5, TEAL);
   return c;
 }

@@ -340,14 +340,18 @@ Canvas BossKeel() {
   return c;
 }
 
+// A launchable wing gun: a small drone with fins and a twin barrel.
 Canvas BossWingGun(int f) {
   Canvas c(24, 48);
   Frame F(12, 24);
-  Poly2(c, F, Sym({{5, -18}, {8, -8}, {8, 8}, {4, 14}}), PALE, 1, 0.2);
-  Barrel(c, F, -3, 6, 22, 2.5, DARKSTEEL);
-  Barrel(c, F, 3, 6, 22, 2.5, DARKSTEEL);
-  Poly2(c, F, Rect(-8, -18, 16, 4), NAVY, 1, 0);
-  Lamp(c, 12, 24 - 8 + f * 4.0, 1.8, f % 2 ? ORANGE : CYAN);
+  Poly2(c, F, {{-11, -6}, {-4, -14}, {4, -14}, {11, -6}, {6, 2}, {-6, 2}}, NAVY, 1, 0.15);
+  Barrel(c, F, -3, 4, 22, 2.5, DARKSTEEL);
+  Barrel(c, F, 3, 4, 22, 2.5, DARKSTEEL);
+  Poly2(c, F, Sym({{4, -18}, {6, -8}, {6, 8}, {3, 12}}), HULL, 1, 0.2);
+  Pt eye = F(0, -2);
+  Lamp(c, eye.x, eye.y, 2.2, f % 2 ? ORANGE : CYAN);
+  Lamp(c, 12 - 8, 24 - 8, 1.2, f < 2 ? RED : Shade(RED, 0.4));
+  Lamp(c, 12 + 8, 24 - 8, 1.2, f < 2 ? Shade(RED, 0.4) : RED);
   return c;
 }
 
@@ -388,8 +392,9 @@ Canvas SpinnerBlades(int f) {
   Canvas c(72, 72);
   for (int i = 0; i < 3; ++i) {
     Frame r(36, 36, i * 120.0);
-    Poly2(c, r, {{-8, 18}, {8, 18}, {14, 30}, {4, 35}, {-6, 34}}, HULL, 1, 0.1);
-    Pt p = r(2, 28);
+    Poly2(c, r, {{-7, 12}, {7, 12}, {16, 28}, {8, 35}, {-6, 35}, {-10, 26}}, HULL, 1, 0.15);
+    Poly2(c, r, {{-3, 30}, {8, 30}, {5, 34}, {-3, 34}}, ORANGE, 0, 0);
+    Pt p = r(1, 22);
     Lamp(c, p.x, p.y, 2, (i + f) % 3 == 0 ? YELLOW : NAVY);
   }
   return c;
@@ -397,12 +402,12 @@ Canvas SpinnerBlades(int f) {
 
 Canvas SpinnerRing(int f) {
   Canvas c(72, 72);
-  c.Ring(36, 36, 33, 25, DECK);
-  c.Ring(36, 36, 31, 27, Shade(DECK, 1.15));
+  c.Ring(36, 36, 30, 22, DECK);
+  c.Ring(36, 36, 28, 24, Shade(DECK, 1.15));
   for (int i = 0; i < 6; ++i) {
     Frame r(36, 36, i * 60.0);
-    Poly2(c, r, Rect(-4, 24, 8, 11), NAVY, 1, 0);
-    Pt p = r(0, 30);
+    Poly2(c, r, Rect(-4, 21, 8, 11), NAVY, 1, 0);
+    Pt p = r(0, 26);
     Lamp(c, p.x, p.y, 1.6, (i % 2) == (f % 2) ? ORANGE : Shade(ORANGE, 0.4));
   }
   return c;
