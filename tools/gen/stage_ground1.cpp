@@ -94,8 +94,19 @@ Color Highway(int x, int y, Color outside) {
   return c;
 }
 
+// The base's outer walls run down both sides; posts every 24 px.
+Color SideWall(int x, int y, Color under) {
+  int d = x < 240 ? x : 479 - x;
+  if (d >= 14) return under;
+  Color c = Shade(Rgb(150, 146, 132), 0.92 + 0.08 * Rand(x / 2, (y / 2) % 240, 1125));
+  if (d >= 11) c = Rgb(70, 68, 62);
+  if (d < 2) c = Rgb(96, 92, 84);
+  if ((y % 24) < 4) c = Shade(c, 1.15);
+  return c;
+}
+
 Color Base(int x, int y) {
-  if (y < BASE_END) return Highway(x, y, Concrete(x, y));
+  if (y < BASE_END) return SideWall(x, y, Highway(x, y, Concrete(x, y)));
   if (y < WALL_END) {
     if (x >= 204 && x < 276) return Highway(x, y, 0);
     int yy = y - BASE_END;
@@ -207,7 +218,20 @@ Canvas GroundOne() {
       g.FillRect(124, o + 408, 32, 4, Rgb(200, 196, 170));
     }
     if (inside(o + 250, o + 300)) {
-      for (int i = 0; i < 5; ++i) g.FillRect(300 + i * 18, o + 262, 12, 28, Rgb(96, 92, 80));
+      for (int i = 0; i < 5; ++i) Roof(g, 300 + i * 18, o + 262, 12, 28, Rgb(110, 118, 92));  // parked trucks
+    }
+    if (inside(o + 440, o + 470)) {  // a row of tank traps
+      for (int x = 300; x < 460; x += 22) {
+        g.ThickLine(x - 5, o + 450, x + 5, o + 460, 2.5, Rgb(70, 66, 60));
+        g.ThickLine(x + 5, o + 450, x - 5, o + 460, 2.5, Rgb(96, 92, 84));
+      }
+    }
+    if (inside(o + 150, o + 180)) {  // a sandbag line by the road
+      for (int x = 30; x < 190; x += 8) g.FillEllipse(x, o + 166, 5, 3.5, Rgb(160, 146, 108));
+    }
+    if (inside(o, o + 470)) {  // arrows painted on the highway
+      int ay = o + 230;
+      g.FillPolygon({{232, ay + 20.0}, {248, ay + 20.0}, {248, ay + 4.0}, {254, ay + 4.0}, {240, ay - 12.0}, {226, ay + 4.0}, {232, ay + 4.0}}, Rgb(196, 196, 186));
     }
   }
   // and some one-off buildings further down the base, clear of the loop band
@@ -226,6 +250,13 @@ Canvas GroundOne() {
       Roof(g, x, y, w, h, r.Int(2) ? Rgb(116, 112, 100) : Rgb(100, 112, 96));
     }
   }
+  // shell craters from earlier fighting, in the one-off stretch
+  for (int i = 0; i < 18; ++i) {
+    double x = r.Range(20, 460), y = r.Range(2000, 4860), rad = r.Range(8, 18);
+    DarkenCircle(g, x, y, rad * 1.4, 0.85);
+    DarkenCircle(g, x, y, rad, 0.7);
+    DarkenCircle(g, x, y, rad * 0.5, 0.7);
+  }
   // the airfield: carrier pads (map row 80) and mine silos (rows 81 and 83)
   for (int cx : {120, 240, 360}) Pad(g, cx, 5208);
   for (auto [x, y] : std::vector<std::pair<int, int>>{{72, 5232}, {384, 5232}, {24, 5232}, {456, 5232},
@@ -235,11 +266,11 @@ Canvas GroundOne() {
   for (auto [x, y] : std::vector<std::pair<int, int>>{{168, 5664}, {24, 5616}, {168, 5616}, {96, 5592}, {336, 5592},
                                                       {144, 5544}, {336, 5544}, {312, 5496}, {168, 5472}, {240, 5472},
                                                       {48, 5448}, {24, 5424}, {432, 5424}, {216, 5424}, {72, 5376},
-                                                      {336, 5376}, {384, 5328 + 20}})
+                                                      {336, 5376}, {384, 5328}})
     g.FrameRect(x - 27, y - 27, 54, 54, Rgb(200, 180, 80));
   Fence(g, APRON_END + 4);
   Fence(g, DEPOT_END - 4);
-  for (int x = 0; x < 480; x += 80) Roof(g, x + 8, DEPOT_END - 60, 40, 36, Rgb(120, 100, 84));
+  for (int x : {8, 88, 248, 328, 408}) Roof(g, x, DEPOT_END - 48, 40, 30, Rgb(120, 100, 84));
   // trees in the countryside, off the road and the river
   Rng t(1210);
   for (int cl = 0; cl < 26; ++cl) {
