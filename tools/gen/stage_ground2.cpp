@@ -4,6 +4,7 @@
 // lanes (rows 162-192), the canal that the bridge decks span (rows 196-239),
 // then open sea for the fast boss run; rows 0-1439 repeat every 960 px.
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "stage_ground.h"
@@ -105,7 +106,17 @@ Color Base(int x, int y) {
     }
     return Sea(x, y);
   }
-  if (InPier(x, y)) return Deck(x, y, y >= 8990 && y < 9110);
+  if (InPier(x, y)) {
+    if (y >= 8990 && y < 9110) {  // rails for the turrets that run across (row 43)
+      for (int ry : {9024, 9072}) {
+        int d = std::abs(y - ry);
+        if (d < 12) return (d == 7 || d == 8) ? Rgb(176, 178, 186) : ((x % 8) < 3 ? Rgb(96, 80, 64) : Rgb(84, 82, 86));
+      }
+      return Deck(x, y, true);
+    }
+    if (y >= 8300 && (x == 96 || x == 97) && (y % 24) < 14) return Rgb(200, 196, 150);  // centre line of the long pier
+    return Deck(x, y, false);
+  }
   return Sea(x, y);
 }
 
@@ -174,6 +185,19 @@ Canvas GroundTwo() {
     } else {
       Warehouse(g, x, y, w, h, r.Int(2) ? Rgb(92, 118, 150) : Rgb(150, 110, 84));
     }
+  }
+  // containers and a crane on the quay, boats moored along the piers
+  for (int i = 0; i < 6; ++i) {
+    int x = 6 + (i % 2) * 36, y = 7660 + i * 40;
+    Color col = i % 3 == 0 ? Rgb(170, 70, 56) : i % 3 == 1 ? Rgb(60, 110, 150) : Rgb(190, 150, 60);
+    if (y > 7680 && y < 7880) continue;  // leave the turrets' lane clear
+    Warehouse(g, x, y, 30, 18, col);
+  }
+  for (auto [x, y, a] : std::vector<std::tuple<int, int, double>>{{170, 8700, 0}, {176, 9500, 0}, {20, 9300, 0}, {290, 8300, 0}, {470, 8600, 0}}) {
+    Frame f(x, y, a);
+    DarkenCircle(g, x + 6, y + 6, 14, 0.7);
+    Plate(g, f(Sym({{8, -26}, {10, -14}, {10, 16}, {4, 26}})), Rgb(190, 190, 186), 1, 0.15);
+    Plate(g, f(Rect(-5, -10, 10, 12)), Rgb(120, 130, 150), 1, 0);
   }
   // buoys and a lighthouse by the harbour mouth
   for (auto [x, y] : std::vector<std::pair<int, int>>{{250, 9400}, {230, 9700}, {420, 9300}, {300, 2100}, {90, 3300}, {410, 3900}}) {
