@@ -368,7 +368,7 @@ Canvas BossCore() {
   Poly hull;
   for (int i = 0; i < 12; ++i) {
     double a = (i * 30 + 15) * 3.14159265 / 180;
-    double r = (i % 2) ? 58 : 62;
+    double r = 61;
     hull.push_back({r * std::cos(a), r * std::sin(a)});
   }
   Poly2(c, F, hull, KHAKI, 2, 0.22);

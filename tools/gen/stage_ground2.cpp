@@ -209,9 +209,12 @@ Canvas GroundTwo() {
   g.Ring(400, 9800, 26, 22, Rgb(200, 70, 60));
   g.FillCircle(400, 9800, 10, Rgb(255, 236, 160));
   // rocks and a shipwreck out at sea (clear of the looping band)
+  // Rocks in the first 960 rows stay inside [40, 440] or [520, 900]: the band
+  // [0, 480) is copied onto [960, 1440), so nothing may straddle 480 or 960.
   Rng s(2210);
-  for (int i = 0; i < 9; ++i) {
-    double x = s.Range(30, 450), y = s.Range(1560, 4100);
+  for (int i = 0; i < 13; ++i) {
+    double x = s.Range(30, 450);
+    double y = i < 2 ? s.Range(80, 400) : i < 4 ? s.Range(560, 860) : s.Range(1560, 4100);
     for (int k = 0; k < 5; ++k) {
       double rx = x + s.Range(-16, 16), ry = y + s.Range(-12, 12), rr = s.Range(5, 12);
       g.FillCircle(rx, ry, rr + 3, Rgb(120, 160, 190));
