@@ -5,7 +5,7 @@
 
 #include "stage_art.h"
 
-using namespace sa;
+using namespace stageart;
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-using namespace sa;
+using namespace stageart;
 
-namespace s3 {
+namespace stage3 {
 
 Canvas AimingGun(int k) {
   Canvas c(48, 48);
@@ -504,4 +504,4 @@ bool StageThreeSheets(const GenContext& ctx) {
 }
 GEN_STEP(StageThreeSheets);
 
-}  // namespace s3
+}  // namespace stage3

@@ -3,7 +3,7 @@
 
 #include "stage_art.h"
 
-namespace s3 {
+namespace stage3 {
 
 constexpr double PI = 3.14159265358979323846;
 
@@ -21,4 +21,4 @@ Canvas AimingGun(int k);
 // The turning core, cell k facing game angle 180 + 22.5 k.
 Canvas TurningCore(int k);
 
-}  // namespace s3
+}  // namespace stage3

@@ -5,9 +5,9 @@
 
 #include "stage_3.h"
 
-using namespace sa;
+using namespace stageart;
 
-namespace s3 {
+namespace stage3 {
 namespace {
 
 // ---- kind 66: the fortresses ---------------------------------------------------
@@ -353,4 +353,4 @@ bool StageThreeBossSheets(const GenContext& ctx) {
 GEN_STEP(StageThreeBossSheets);
 
 }  // namespace
-}  // namespace s3
+}  // namespace stage3

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sa {
+namespace stageart {
 
 namespace {
 
@@ -313,4 +313,4 @@ bool SaveSheet(const GenContext& ctx, const std::string& relative, const Sheet& 
   return SavePicture(ctx, relative, s.pic);
 }
 
-}  // namespace sa
+}  // namespace stageart

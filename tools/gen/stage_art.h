@@ -12,7 +12,7 @@
 #include "canvas.h"
 #include "gen.h"
 
-namespace sa {
+namespace stageart {
 
 constexpr Color INK = Rgb(22, 18, 30);  // the outline round every sprite
 constexpr Color WHITE = Rgb(250, 250, 244);
@@ -109,4 +109,4 @@ struct Sheet {
 void PutFinished(Sheet& s, int i, Canvas art);
 bool SaveSheet(const GenContext& ctx, const std::string& relative, const Sheet& s);
 
-}  // namespace sa
+}  // namespace stageart

@@ -8,7 +8,7 @@
 
 #include "stage_art.h"
 
-namespace sg {
+namespace stageground {
 
 inline double Clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
@@ -39,7 +39,7 @@ inline void Tree(Canvas& g, double x, double y, double r, Color leaf) {
 // A flat-roofed block with a parapet and a shadow to the lower right.
 inline void Roof(Canvas& g, int x, int y, int w, int h, Color roof) {
   DarkenRect(g, x + 5, y + 5, w, h, 0.6);
-  sa::PlateRect(g, x, y, w, h, roof, 2, 0.12);
+  stageart::PlateRect(g, x, y, w, h, roof, 2, 0.12);
   g.FrameRect(x + 4, y + 4, w - 8, h - 8, Shade(roof, 0.82));
 }
 
@@ -49,4 +49,4 @@ inline void LoopBand(Canvas& g, int from, int to) {
     for (int x = 0; x < g.w; ++x) g.Set(x, to + y, g.Get(x, from + y));
 }
 
-}  // namespace sg
+}  // namespace stageground

@@ -9,8 +9,8 @@
 
 #include "stage_ground.h"
 
-using namespace sa;
-using namespace sg;
+using namespace stageart;
+using namespace stageground;
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "stage_ground.h"
 
-using namespace sa;
-using namespace sg;
+using namespace stageart;
+using namespace stageground;
 
 namespace {
 
