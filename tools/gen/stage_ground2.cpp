@@ -25,10 +25,11 @@ constexpr double TAU = 6.283185307179586;
 Color Sea(int x, int y) {
   double n = Fbm(x, y, 96, 2101, 10);
   Color c = Mix(Rgb(26, 62, 112), Rgb(44, 92, 146), Clamp01(n * 1.5 - 0.25));
-  double v = std::sin(TAU * y / 32.0 + x * 0.07 + 7 * Fbm(x, y, 96, 2102, 10));
-  double m = Noise(x, y, 48, 2103, 20);
-  if (v > 0.9 && m > 0.5) c = Mix(c, Rgb(150, 192, 226), 0.55);
-  else if (v > 0.8 && m > 0.55) c = Mix(c, Rgb(110, 160, 206), 0.35);
+  double v = std::sin(TAU * y / 32.0 + x * (0.05 + 0.04 * n) + 9 * Fbm(x, y, 96, 2102, 10));
+  double m = Noise(x, y, 20, 2103, 48) * 0.6 + Noise(x, y, 48, 2104, 20) * 0.4;
+  if (v > 0.9 && m > 0.56) c = Mix(c, Rgb(156, 198, 230), 0.6);
+  else if (v > 0.78 && m > 0.6) c = Mix(c, Rgb(110, 160, 206), 0.35);
+  else if (v < -0.85 && m < 0.35) c = Shade(c, 0.88);
   return c;
 }
 
