@@ -108,7 +108,8 @@ TEST_F(PlatformHandles, GamePathsFallBackToAnyCase) {
   for (const char* path : {"dat/Ushot1.bmp", "dat/USHOT1.BMP", "DAT/ushot1.bmp", "dat\\Ushot1.bmp"}) {
     EXPECT_GT(LoadGraphicFile(path, 0), 0) << path;
   }
-  EXPECT_EQ(LoadGraphicFile("dat/Ushot2.bmp", 0), -1);
+  // A name the game never loads, so that no copy beside the program can answer.
+  EXPECT_EQ(LoadGraphicFile("dat/Ushot9.bmp", 0), -1);
   EXPECT_EQ(::chdir(here), 0);
   std::free(here);
   std::string upper = dir + "/DAT/USHOT1.BMP";

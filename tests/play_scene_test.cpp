@@ -52,9 +52,12 @@ TEST_F(PlayScene, OnePlayerFallsFor199FramesThenTheGameStops) {
   EXPECT_DOUBLE_EQ(playerY[0], 300.0 + 4.0 * 199);  // it falls and spins unclamped
   EXPECT_DOUBLE_EQ(shipSpin[0], 8.0 * 199);
 
-  int frame = sceneFrame;
-  UpdatePlayScene();  // the continue prompt's frame: nothing else runs
-  EXPECT_EQ(sceneFrame, frame);
+  // The next frame is the continue prompt's, and nothing else runs: with no
+  // credit the game is over.
+  double y = playerY[0];
+  UpdatePlayScene();
+  EXPECT_EQ(gameScene, 4);
+  EXPECT_EQ(playerY[0], y);
 }
 
 TEST_F(PlayScene, HurryingTheFall) {

@@ -3,9 +3,6 @@
 // each declaration moves to its owner's header when the owner arrives.
 #pragma once
 
-// The continue prompt, run instead of play while nobody is in play.
-void UpdateContinuePrompt();
-
 // The stage start and the stage scripts.
 void StartArea();
 void RunStage1();

@@ -3,8 +3,6 @@
 // then.
 #include "play/pending.h"
 
-[[gnu::weak]] void UpdateContinuePrompt() {}  // pending: continue prompt
-
 [[gnu::weak]] void StartArea() {}         // pending: stage start
 [[gnu::weak]] void RunStage1() {}         // pending: stage 1 script
 [[gnu::weak]] void RunStage2MapRows() {}  // pending: stage 2 script

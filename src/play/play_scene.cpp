@@ -11,6 +11,7 @@
 #include "objects/spawn.h"
 #include "objects/update.h"
 #include "platform/platform.h"
+#include "play/continue_prompt.h"
 #include "play/firing.h"
 #include "play/pending.h"
 #include "play/player.h"
