@@ -1,4 +1,7 @@
+#include "play/play_scene.h"
+#include "play/player.h"
 #include "shell/overlay.h"
+#include "shell/session.h"
 #include "stages_fixture.h"
 
 namespace {
@@ -46,6 +49,23 @@ TEST_F(StagesOverlayTest, EntriesOutsideTheTableAreIgnored) {
   UpdateOverlaySprite(10);
   UpdateOverlaySprite(-1);
   EXPECT_EQ(overlayX[9], before);
+}
+
+TEST_F(StagesOverlayTest, OverlaysStandStillWhilePaused) {
+  stageNumber = 0;  // no stage script
+  playMode = 1;
+  playerActive[0] = 1;
+  playerActive[1] = 0;
+  gameOverTimer[0] = 0;
+  playerPaused[0] = 1;
+  SpawnOverlaySprite(2, 1, 5, 100.0, 100.0, 90.0, 2.0);
+  UpdatePlayScene();
+  EXPECT_EQ(overlayX[2], 100.0);
+  EXPECT_EQ(overlayAge[2], 1);
+  playerPaused[0] = 0;
+  UpdatePlayScene();
+  EXPECT_NEAR(overlayX[2], 102.0, 1e-6);
+  EXPECT_EQ(overlayAge[2], 2);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "shell/overlay.h"
 #include "shell/session.h"
 #include "stages/scroll.h"
+#include "stages/stage_clear.h"
 #include "stages/stage_start.h"
-#include "stages/stages_pending.h"
 
 namespace {
 
