@@ -10,7 +10,7 @@
 #include "play/player.h"
 #include "shell/assets.h"
 #include "shell/draw_state.h"
-#include "shell/menus_pending.h"
+#include "stages/stage_start.h"
 #include "shell/session.h"
 #include "stages/scroll.h"
 #include "stages/stage_clear.h"

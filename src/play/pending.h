@@ -1,11 +1,8 @@
-// Routines the play frame calls that other parts of the game provide. Until
-// each lands, a weak stand-in in pending_stubs.cpp keeps the game linking;
-// each declaration moves to its owner's header when the owner arrives.
+// Stage scripts the play frame calls that are not written yet (stages 2 and 3
+// and the ending). Until each lands, a weak stand-in in pending_stubs.cpp does
+// nothing; each declaration moves to its owner's header when the owner arrives.
 #pragma once
 
-// The stage start and the stage scripts.
-void StartArea();
-void RunStage1();
 void RunStage2MapRows();
 void RunStage2Area1();
 void RunStage2Area2();
@@ -17,6 +14,3 @@ void RunStage3Area2();
 void RunStage3Area3();
 void RunStage3Area4();
 void RunEnding();
-
-// One frame of overlay-sprite entry 0..9, in use or not.
-void UpdateOverlaySprite(int entry);

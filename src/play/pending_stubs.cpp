@@ -3,8 +3,6 @@
 // then.
 #include "play/pending.h"
 
-[[gnu::weak]] void StartArea() {}         // pending: stage start
-[[gnu::weak]] void RunStage1() {}         // pending: stage 1 script
 [[gnu::weak]] void RunStage2MapRows() {}  // pending: stage 2 script
 [[gnu::weak]] void RunStage2Area1() {}    // pending: stage 2 script
 [[gnu::weak]] void RunStage2Area2() {}    // pending: stage 2 script
@@ -16,5 +14,3 @@
 [[gnu::weak]] void RunStage3Area3() {}    // pending: stage 3 script
 [[gnu::weak]] void RunStage3Area4() {}    // pending: stage 3 script
 [[gnu::weak]] void RunEnding() {}         // pending: ending
-
-[[gnu::weak]] void UpdateOverlaySprite(int) {}  // pending: overlay sprites

@@ -17,9 +17,12 @@
 #include "play/player.h"
 #include "play/shots.h"
 #include "shell/assets.h"
+#include "shell/overlay.h"
 #include "shell/pads.h"
 #include "shell/session.h"
 #include "stages/scroll.h"
+#include "stages/stage1.h"
+#include "stages/stage_start.h"
 
 namespace {
 
