@@ -1,6 +1,5 @@
 // Routines still to be written; each moves to its own file when it is built.
 #include "play/play_scene.h"
-#include "shell/draw_frame.h"
 #include "shell/game_over.h"
 #include "shell/select.h"
 #include "shell/title.h"
@@ -10,4 +9,3 @@ void UpdateSelectScene() {}
 void UpdatePlayScene() {}
 void UpdateGameOverScene() {}
 void UpdateNameEntryScene() {}
-void DrawFrame() {}

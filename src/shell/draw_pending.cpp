@@ -1,0 +1,38 @@
+// Weak stand-ins for the globals of draw_pending.h. Each one is replaced
+// without a clash by its owner's definition when that lands; delete it then.
+// They are not registered: the owner registers the real one.
+#include "shell/draw_pending.h"
+
+// PENDING: player shot tables.
+[[gnu::weak]] int shotAlive[2][40] = {};
+[[gnu::weak]] int shotKind[2][40] = {};
+[[gnu::weak]] double shotX[2][40] = {};
+[[gnu::weak]] double shotY[2][40] = {};
+[[gnu::weak]] double shotAngle[2][40] = {};
+[[gnu::weak]] int shotImage[2][40] = {};
+[[gnu::weak]] int optShotAlive[2][80] = {};
+[[gnu::weak]] double optShotX[2][80] = {};
+[[gnu::weak]] double optShotY[2][80] = {};
+[[gnu::weak]] double optShotAngle[2][80] = {};
+[[gnu::weak]] int optShotImage[2][80] = {};
+
+// PENDING: overlay sprites.
+[[gnu::weak]] int overlayAge[10] = {};
+[[gnu::weak]] int overlayMode[10] = {};
+[[gnu::weak]] double overlayX[10] = {};
+[[gnu::weak]] double overlayY[10] = {};
+[[gnu::weak]] double overlayW[10] = {};
+[[gnu::weak]] double overlayH[10] = {};
+[[gnu::weak]] int overlayImage[10] = {};
+
+// PENDING: ranking tables.
+[[gnu::weak]] int hiscoreScore[100] = {};
+[[gnu::weak]] int hiscoreShip[100] = {};
+[[gnu::weak]] int hiscoreOption[100] = {};
+[[gnu::weak]] int hiscoreInitial1[100] = {};
+[[gnu::weak]] int hiscoreInitial2[100] = {};
+[[gnu::weak]] int hiscoreInitial3[100] = {};
+[[gnu::weak]] int newHiscorePlace = 0;
+
+// PENDING: continue prompt.
+[[gnu::weak]] int continueTimer = 0;
