@@ -81,7 +81,10 @@ int SetWindowCaption(const char* utf8Text) {
 
 int ChangeWindowMode(int windowed) {
   state.windowed = windowed != 0;
-  if (state.window) SDL_SetWindowFullscreen(state.window, state.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (state.window) {
+    SDL_SetWindowFullscreen(state.window, state.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    ShowPointerForMode();
+  }
   return Logged(0, "ChangeWindowMode", windowed);
 }
 
@@ -132,8 +135,6 @@ int SetDrawTarget(int target) {
 
 int EndPlatform() {
   if (state.initialised) {
-    ReleaseAllSounds(0);
-    ReleaseAllGraphics(0);
     SoundEnd();
     PicturesEnd();
     SoftImagesEnd();

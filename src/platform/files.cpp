@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/internal.h"
 
 namespace plat {
@@ -55,7 +57,8 @@ std::string FindIgnoringCase(const std::string& base, const std::string& rel) {
 
 }  // namespace
 
-std::string ResolveDataPath(const char* path) {
+namespace {
+std::string FindDataFile(const char* path) {
   if (!path || !*path) return {};
   std::string rel = path;
   for (char& c : rel) {
@@ -71,6 +74,19 @@ std::string ResolveDataPath(const char* path) {
   std::string found = FindIgnoringCase("", rel);
   if (found.empty() && !exeDir.empty()) found = FindIgnoringCase(exeDir, rel);
   return found;
+}
+}  // namespace
+
+// The full, canonical name, so that the caches know one file by one name
+// whatever the working directory or the case used.
+std::string ResolveDataPath(const char* path) {
+  std::string found = FindDataFile(path);
+  if (found.empty()) return found;
+  char* full = ::realpath(found.c_str(), nullptr);
+  if (!full) return found;
+  std::string canonical = full;
+  std::free(full);
+  return canonical;
 }
 
 SDL_Surface* LoadBmpArgb(const char* path) {

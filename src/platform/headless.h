@@ -29,8 +29,9 @@ std::int64_t HeadlessDrawCount();
 // limit), so that big pictures are split into tiles. Takes effect at InitPlatform.
 void HeadlessSetMaxTextureSize(int size);
 
-// Audio (headless): mixing runs only while capture is on; the mix of the
-// whole capture is written as a 16-bit stereo WAV.
+// Audio (headless): voices always move on in virtual time, but samples are
+// mixed only while capture is on; switching it on starts a fresh capture,
+// which is kept after EndPlatform and written as a 16-bit stereo WAV.
 void HeadlessSetAudioCapture(bool on);
 bool HeadlessWriteWav(const std::string& path);
 const std::vector<std::int16_t>& HeadlessCapturedAudio();  // left, right, 44.1 kHz
@@ -40,8 +41,10 @@ std::vector<std::int64_t> HeadlessVoicePositions(int soundHandle);
 
 std::int64_t HeadlessClockMs();
 
-// A log of platform calls, one line per call ("LoadGraphicFile dat/t.bmp -> 12"),
-// for tests that check what the game asked of the platform.
+// A log of platform calls, one line per call: the name, the arguments and the
+// result ("LoadGraphicFile dat/t.bmp 0 -> 12", "Sleep 16"; a sheet lists its
+// cells: "LoadDividedGraphicFile dat/s.bmp 3 3 1 16 16 0 -> 5,6,7"), for tests
+// that check what the game asked of the platform. Random numbers are not logged.
 void PlatformSetCallLog(bool on);
 const std::vector<std::string>& PlatformCallLog();
 void PlatformClearCallLog();

@@ -97,6 +97,8 @@ SDL_Surface* LoadBmpArgb(const char* path);
 int VideoInit();  // window or headless target; 0 ok
 void VideoEnd();
 void PicturesEnd();
+void ReleasePictures();
+void ReleaseSounds();
 void SoundInit();  // never fails: no device means silence
 void SoundEnd();
 void SoundAdvance(std::int64_t fromMs, std::int64_t toMs);  // headless virtual time
@@ -104,6 +106,7 @@ void InputInit();
 void InputEnd();
 void InputSample();  // pump events, then take the pad and keyboard state
 void SoftImagesEnd();
-void PresentTarget();  // window: scale the back buffer onto the window
+void PresentTarget();
+void ShowPointerForMode();  // window: scale the back buffer onto the window
 
 }  // namespace plat

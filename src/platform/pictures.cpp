@@ -216,12 +216,19 @@ int DrawPart(int x, int y, std::int64_t srcX, std::int64_t srcY, std::int64_t w,
 
 }  // namespace
 
-void PicturesEnd() {
+void ReleasePictures() {
+  for (const Picture& p : pictures) {
+    if (HandleSlot(p.handle, KIND_PICTURE) >= 0) KillHandle(p.handle);
+  }
   for (Texture& t : textures) DestroyTexture(t);
   textures.clear();
   freeTextures.clear();
   textureByKey.clear();
   pictures.clear();
+}
+
+void PicturesEnd() {
+  ReleasePictures();
   keyOn = false;
   drawAlpha = 255;
   alphaBlend = false;
@@ -291,14 +298,7 @@ int ReleaseGraphic(int handle, int flag) {
 }
 
 int ReleaseAllGraphics(int flag) {
-  for (const Picture& p : pictures) {
-    if (HandleSlot(p.handle, KIND_PICTURE) >= 0) KillHandle(p.handle);
-  }
-  for (Texture& t : textures) DestroyTexture(t);
-  textures.clear();
-  freeTextures.clear();
-  textureByKey.clear();
-  pictures.clear();
+  ReleasePictures();
   return Logged(0, "ReleaseAllGraphics", flag);
 }
 

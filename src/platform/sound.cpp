@@ -123,14 +123,19 @@ std::shared_ptr<const Pcm> LoadPcm(const std::string& file) {
   Uint32 len = 0;
   if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return nullptr;
   auto pcm = std::make_shared<Pcm>();
-  SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, MIX_RATE);
-  bool ok = stream && SDL_AudioStreamPut(stream, buf, static_cast<int>(len)) == 0 && SDL_AudioStreamFlush(stream) == 0;
+  // One conversion of the whole file (a stream would drop the resampler's tail).
+  SDL_AudioCVT cvt;
+  bool ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, MIX_RATE) >= 0;
   if (ok) {
-    int bytes = SDL_AudioStreamAvailable(stream);
-    pcm->resize(static_cast<std::size_t>(bytes / 4) * 2);
-    if (bytes > 0) ok = SDL_AudioStreamGet(stream, pcm->data(), static_cast<int>(pcm->size() * 2)) >= 0;
+    std::vector<Uint8> work(static_cast<std::size_t>(len) * static_cast<std::size_t>(cvt.len_mult));
+    std::copy(buf, buf + len, work.begin());
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(len);
+    ok = cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0;
+    int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
+    const auto* samples = reinterpret_cast<const std::int16_t*>(work.data());
+    if (ok) pcm->assign(samples, samples + bytes / 4 * 2);
   }
-  if (stream) SDL_FreeAudioStream(stream);
   SDL_FreeWAV(buf);
   if (!ok) return nullptr;
   pcmByFile[file] = pcm;
@@ -144,7 +149,9 @@ Sound* FindSound(int handle, int* slot) {
 
 std::int64_t MsToFrames(std::int64_t ms) { return ms * MIX_RATE / 1000; }
 
-void ForgetAllSounds() {
+}  // namespace
+
+void ReleaseSounds() {
   MixerLock lock;
   for (Voice& v : voices) v.sound = -1;
   for (const Sound& s : sounds) {
@@ -153,8 +160,6 @@ void ForgetAllSounds() {
   sounds.clear();
   pcmByFile.clear();
 }
-
-}  // namespace
 
 void SoundInit() {
   for (Voice& v : voices) v = Voice{};
@@ -179,7 +184,7 @@ void SoundInit() {
 void SoundEnd() {
   if (device) SDL_CloseAudioDevice(device);
   device = 0;
-  ForgetAllSounds();
+  ReleaseSounds();
 }
 
 void SoundAdvance(std::int64_t fromMs, std::int64_t toMs) {
@@ -317,7 +322,7 @@ int ReleaseSound(int handle, int flag) {
 }
 
 int ReleaseAllSounds(int flag) {
-  ForgetAllSounds();
+  ReleaseSounds();
   return Logged(0, "ReleaseAllSounds", flag);
 }
 

@@ -42,6 +42,7 @@ int WindowVideoInit() {
     std::fprintf(stderr, "velmora: cannot open a window: %s\n", SDL_GetError());
     return -1;
   }
+  SDL_SetWindowMinimumSize(state.window, SCREEN_W / 2, SCREEN_H / 2);
   state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!state.renderer) state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_SOFTWARE);
   if (!state.renderer) {
@@ -62,10 +63,18 @@ int WindowVideoInit() {
   }
   SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
   SDL_RenderClear(state.renderer);
+  // No text is typed into the game: keep input methods from taking keys.
+  SDL_StopTextInput();
+  ShowPointerForMode();
   return 0;
 }
 
 }  // namespace
+
+// The mouse pointer has nothing to do over a full-screen game.
+void ShowPointerForMode() {
+  if (state.window) SDL_ShowCursor(state.windowed ? SDL_ENABLE : SDL_DISABLE);
+}
 
 int VideoInit() { return state.headless ? HeadlessVideoInit() : WindowVideoInit(); }
 
@@ -110,6 +119,7 @@ namespace {
 bool ReadTargetRgb(std::vector<std::uint8_t>* rgb) {
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(SCREEN_W) * SCREEN_H);
   if (state.surface) {
+    SDL_RenderFlush(state.renderer);
     SDL_LockSurface(state.surface);
     for (int y = 0; y < SCREEN_H; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(state.surface->pixels) +
@@ -166,6 +176,7 @@ bool HeadlessSavePng(const std::string& path) {
 
 bool HeadlessReadPixel(int x, int y, std::uint8_t* r, std::uint8_t* g, std::uint8_t* b) {
   if (!state.surface || x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H) return false;
+  SDL_RenderFlush(state.renderer);  // queued draws reach the surface first
   SDL_LockSurface(state.surface);
   std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(state.surface->pixels) +
                                                             static_cast<std::size_t>(y) * state.surface->pitch + x * 4);
