@@ -89,7 +89,9 @@ class DrawTest : public ::testing::Test {
   // Calls that name `handle` as their picture.
   static std::vector<std::string> CallsOf(int handle) {
     std::vector<std::string> out;
-    std::string h = " " + std::to_string(handle) + " ";
+    std::string h = " ";
+    h += std::to_string(handle);
+    h += ' ';
     for (const std::string& c : Calls())
       if (c.find(h) != std::string::npos && c.rfind("Draw", 0) == 0) out.push_back(c);
     return out;
