@@ -15,7 +15,9 @@
 #include "objects/pool.h"
 #include "platform/headless.h"
 #include "shell/assets.h"
+#include "play/continue_prompt.h"
 #include "shell/draw_pending.h"
+#include "shell/game_over.h"
 #include "shell/registry.h"
 #include "shell/session.h"
 
@@ -135,16 +137,12 @@ class DrawTest : public ::testing::Test {
     double optShotX[2][80], optShotY[2][80], optShotAngle[2][80];
     int overlayAge[10], overlayMode[10], overlayImage[10];
     double overlayX[10], overlayY[10], overlayW[10], overlayH[10];
-    int hiscoreScore[100], hiscoreShip[100], hiscoreOption[100];
-    int hiscoreInitial1[100], hiscoreInitial2[100], hiscoreInitial3[100];
-    int newHiscorePlace, continueTimer;
   };
   static inline Pending pending_;
 #define VELMORA_PENDING(X)                                                                              \
   X(shotAlive) X(shotKind) X(shotImage) X(shotX) X(shotY) X(shotAngle) X(optShotAlive) X(optShotImage) \
   X(optShotX) X(optShotY) X(optShotAngle) X(overlayAge) X(overlayMode) X(overlayImage) X(overlayX)      \
-  X(overlayY) X(overlayW) X(overlayH) X(hiscoreScore) X(hiscoreShip) X(hiscoreOption)                  \
-  X(hiscoreInitial1) X(hiscoreInitial2) X(hiscoreInitial3) X(newHiscorePlace) X(continueTimer)
+  X(overlayY) X(overlayW) X(overlayH)
 #define VELMORA_SAVE(name) std::memcpy(&pending_.name, &name, sizeof(name));
 #define VELMORA_RESTORE(name) std::memcpy(&name, &pending_.name, sizeof(name));
   void SavePending() { VELMORA_PENDING(VELMORA_SAVE) }

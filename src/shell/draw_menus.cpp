@@ -4,8 +4,8 @@
 #include "play/player.h"
 #include "shell/assets.h"
 #include "shell/draw_frame.h"
-#include "shell/draw_pending.h"
 #include "shell/draw_state.h"
+#include "shell/game_over.h"
 #include "shell/hud.h"
 #include "shell/session.h"
 

@@ -24,15 +24,3 @@
 [[gnu::weak]] double overlayW[10] = {};
 [[gnu::weak]] double overlayH[10] = {};
 [[gnu::weak]] int overlayImage[10] = {};
-
-// PENDING: ranking tables.
-[[gnu::weak]] int hiscoreScore[100] = {};
-[[gnu::weak]] int hiscoreShip[100] = {};
-[[gnu::weak]] int hiscoreOption[100] = {};
-[[gnu::weak]] int hiscoreInitial1[100] = {};
-[[gnu::weak]] int hiscoreInitial2[100] = {};
-[[gnu::weak]] int hiscoreInitial3[100] = {};
-[[gnu::weak]] int newHiscorePlace = 0;
-
-// PENDING: continue prompt.
-[[gnu::weak]] int continueTimer = 0;

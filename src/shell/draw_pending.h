@@ -1,6 +1,5 @@
 // Globals the drawing reads that belong to other parts of the game and have
-// not landed yet: the players' shot tables, the overlay sprites, the ranking
-// and the continue countdown. Each is declared here as its owner defines it;
+// not landed yet: the players' shot tables and the overlay sprites. Each is declared here as its owner defines it;
 // draw_pending.cpp gives a weak stand-in that the real definition replaces.
 #pragma once
 
@@ -25,15 +24,3 @@ extern double overlayY[10];
 extern double overlayW[10];
 extern double overlayH[10];
 extern int overlayImage[10];
-
-// The ranking, indexed difficulty x 10 + place.
-extern int hiscoreScore[100];
-extern int hiscoreShip[100];
-extern int hiscoreOption[100];
-extern int hiscoreInitial1[100];
-extern int hiscoreInitial2[100];
-extern int hiscoreInitial3[100];
-extern int newHiscorePlace;  // place being named, 99 for none
-
-// Frames left on the continue prompt.
-extern int continueTimer;

@@ -5,6 +5,7 @@
 #include "objects/angles.h"
 #include "objects/pool.h"
 #include "platform/platform.h"
+#include "play/continue_prompt.h"
 #include "play/player.h"
 #include "shell/assets.h"
 #include "shell/draw_frame.h"

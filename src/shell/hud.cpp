@@ -8,8 +8,8 @@
 #include "platform/platform.h"
 #include "play/player.h"
 #include "shell/assets.h"
-#include "shell/draw_pending.h"
 #include "shell/draw_state.h"
+#include "shell/game_over.h"
 #include "shell/session.h"
 #include "shell/settings.h"
 
@@ -18,7 +18,6 @@ namespace {
 constexpr int DIGIT_W = 12;
 constexpr int INITIALS_ROW = 48;
 constexpr int INITIALS_BRIGHT_ROW = 72;
-constexpr int HISCORE_ENTRIES = 100;
 
 // Colour of the boss life bar: the first row whose threshold the hit points
 // are above. Nothing at 0 or below: the bar keeps the last colour.
