@@ -45,9 +45,9 @@ struct Screen {
   int pass;
 };
 
-std::string Sets(const std::vector<std::string>& assignments) {
+std::string Sets(const std::vector<std::string>& assignments, int pass = 1) {
   std::string args;
-  for (const std::string& a : assignments) args += " --set 1:" + a;
+  for (const std::string& a : assignments) args += " --set " + std::to_string(pass) + ":" + a;
   return args;
 }
 
@@ -89,6 +89,23 @@ std::string PlayFrameSets(std::map<std::string, std::string>& h) {
   return Sets(s);
 }
 
+// A ranking of the current difficulty (2) with names and both ship types.
+std::string RankingSets() {
+  std::vector<std::string> s;
+  for (int place = 0; place < 10; ++place) {
+    std::string at = "[";
+    at += std::to_string(20 + place);
+    at += "]=";
+    s.push_back("hiscoreScore" + at + std::to_string(500000 - 45000 * place));
+    s.push_back("hiscoreShip" + at + std::to_string(place % 2));
+    s.push_back("hiscoreOption" + at + std::to_string(place % 3));
+    s.push_back("hiscoreInitial1" + at + std::to_string(1 + (place * 7) % 26));
+    s.push_back("hiscoreInitial2" + at + std::to_string(1 + (place * 11 + 4) % 26));
+    s.push_back("hiscoreInitial3" + at + std::to_string(1 + (place * 5 + 9) % 26));
+  }
+  return Sets(s);
+}
+
 TEST(DrawScreens, OnePicturePerScreen) {
   std::map<std::string, std::string> h =
       DumpHandles({"shipImages[0][0]", "optionImages[0][0][0]", "thrusterImages[0][1]", "kindImages[7][0]",
@@ -96,15 +113,17 @@ TEST(DrawScreens, OnePicturePerScreen) {
   ASSERT_EQ(h.size(), 8u) << "the tool did not report the picture handles";
   const std::string quiet = Sets({"fieldLeft=140", "showHiScore=1", "showDifficulty=1", "showStageLabel=1"});
   const Screen screens[] = {
-      {"title", quiet + Sets({"sceneFrame=700", "showPlayerLabel[0]=1", "showPlayerLabel[1]=1"}), 10},
+      {"title", quiet + RankingSets() + Sets({"sceneFrame=700", "showPlayerLabel[0]=1", "showPlayerLabel[1]=1"}), 10},
       {"select",
-       Sets({"gameScene=2", "fieldLeft=140", "credits=2", "playerActive[0]=1", "selectStep[0]=2", "optionMode[0]=1",
-             "playerActive[1]=1", "playerShip[1]=1", "selectStep[1]=1", "optionMode[1]=2", "showHiScore=0",
-             "showStageLabel=0", "showDifficulty=0", "showPlayerLabel[0]=0", "showPlayerLabel[1]=0"}),
+       // After the scene's own set-up: player 1 ready, player 2 choosing an option.
+       Sets({"gameScene=2", "fieldLeft=140", "credits=2", "playerActive[0]=1", "playerActive[1]=1",
+             "playerShip[1]=1"}) +
+           Sets({"selectStep[0]=2", "optionMode[0]=1", "selectStep[1]=1", "optionMode[1]=2"}, 5),
        10},
       {"play", PlayFrameSets(h), 70},
       {"game_over", quiet + Sets({"gameScene=4", "playerScore[0]=123450", "showPlayerLabel[0]=1"}), 10},
-      {"name_entry", quiet + Sets({"gameScene=5", "sceneFrame=3000", "selectStep[0]=1"}), 10},
+      {"name_entry",
+       quiet + RankingSets() + Sets({"gameScene=5", "sceneFrame=3000", "newHiscorePlace=2", "selectStep[0]=1"}), 10},
   };
   std::filesystem::create_directories(ARTEFACTS);
   for (const Screen& screen : screens) {
