@@ -37,7 +37,7 @@ class DrawTest : public ::testing::Test {
   void SetUp() override {
     for (const GlobalInfo& g : Globals()) {
       const char* bytes = static_cast<const char*>(g.data);
-      saved_.emplace_back(bytes, bytes + Size(g));
+      saved_.emplace_back(bytes, bytes + BytesOf(g));
     }
     SavePending();
     for (int slot = 0; slot < POOL_SLOTS; ++slot) ClearSlot(slot);
@@ -63,7 +63,7 @@ class DrawTest : public ::testing::Test {
     PlatformSetCallLog(false);
     PlatformClearCallLog();
     std::size_t i = 0;
-    for (const GlobalInfo& g : Globals()) std::memcpy(g.data, saved_[i++].data(), Size(g));
+    for (const GlobalInfo& g : Globals()) std::memcpy(g.data, saved_[i++].data(), BytesOf(g));
     RestorePending();
   }
 
@@ -118,16 +118,16 @@ class DrawTest : public ::testing::Test {
   static std::string Bright(int r, int g, int b) {
     return "SetDrawBrightness " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b);
   }
+  static std::size_t BytesOf(const GlobalInfo& g) {
+    std::size_t elem = g.type == GlobalType::Double ? sizeof(double) : g.type == GlobalType::Int ? sizeof(int) : 1;
+    return elem * static_cast<std::size_t>(g.count);
+  }
   // Small digit d with its left at screen (x, y).
   static std::string Digit(int d, int x, int y, int row = 0) {
     return Part(x, y, 12 * d, row, 12, row == 0 ? 12 : 24);
   }
 
  private:
-  static std::size_t Size(const GlobalInfo& g) {
-    std::size_t elem = g.type == GlobalType::Double ? sizeof(double) : g.type == GlobalType::Int ? sizeof(int) : 1;
-    return elem * static_cast<std::size_t>(g.count);
-  }
 
   // The stand-in globals of other parts are not registered: saved by hand.
   struct Pending {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,6 +76,38 @@ TEST_F(MenuDrawTest, FrameOrderSceneHudFadeBordersFps) {
     if (found >= 0) at = found + 1;
   }
   EXPECT_EQ(at, static_cast<int>(Calls().size()));  // the fps figure comes last
+}
+
+TEST_F(MenuDrawTest, DrawingChangesOnlyBackdropFadeShadowsAndLifeIcons) {
+  const std::set<std::string> mayChange = {
+      "backdropTickX", "backdropTickY", "backdropScrollX", "backdropScrollXTotal", "backdropScrollY",
+      "backdropScrollYTotal", "fadeAlpha", "fadeTimer", "fillColor", "objShadow", "lifeIconTick", "lifeIconCell"};
+  showHiScore = showStageLabel = showDifficulty = showTopStrip = showBottomStrip = showVersusResult = 1;
+  for (int p = 0; p < 2; ++p) {
+    showLives[p] = showPowerGauge[p] = showPlayerLabel[p] = 1;
+    playerActive[p] = 1;
+    playerLives[p] = 3;
+  }
+  bossGauge = 100;
+  objAge[520] = 3;
+  objShadow[520] = 1;
+  for (int scene = 1; scene <= 5; ++scene) {
+    gameScene = scene;
+    fadeTimer = 10;
+    std::vector<std::vector<char>> before;
+    for (const GlobalInfo& g : Globals()) {
+      const char* bytes = static_cast<const char*>(g.data);
+      before.emplace_back(bytes, bytes + BytesOf(g));
+    }
+    DrawFrame();
+    std::size_t i = 0;
+    for (const GlobalInfo& g : Globals()) {
+      bool same = std::memcmp(before[i++].data(), g.data, BytesOf(g)) == 0;
+      if (!mayChange.count(g.name)) {
+        EXPECT_TRUE(same) << g.name << " changed in scene " << scene;
+      }
+    }
+  }
 }
 
 TEST_F(MenuDrawTest, FpsFigureIsTheTruncatedRate) {
