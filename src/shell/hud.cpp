@@ -92,8 +92,8 @@ void DrawLives(int p) {
   }
 }
 
-// The bombs and item gauge of one player; x0 is the left of the player's half
-// and the pips and cells are given from their own origins.
+// The bombs and item gauge of one player: x0 is the left of the player's half,
+// bomb pip i stands at pipX + 12 i and gauge cell i at cellX + 6 i.
 void DrawBombsAndGauge(int p, int x0, int pipX, int cellX) {
   int stock = bombStock[p];
   if (stock == 6) {
