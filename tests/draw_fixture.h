@@ -16,6 +16,7 @@
 #include "platform/headless.h"
 #include "shell/assets.h"
 #include "play/continue_prompt.h"
+#include "play/shots.h"
 #include "shell/draw_pending.h"
 #include "shell/game_over.h"
 #include "shell/registry.h"
@@ -131,18 +132,12 @@ class DrawTest : public ::testing::Test {
 
   // The stand-in globals of other parts are not registered: saved by hand.
   struct Pending {
-    int shotAlive[2][40], shotKind[2][40], shotImage[2][40];
-    double shotX[2][40], shotY[2][40], shotAngle[2][40];
-    int optShotAlive[2][80], optShotImage[2][80];
-    double optShotX[2][80], optShotY[2][80], optShotAngle[2][80];
     int overlayAge[10], overlayMode[10], overlayImage[10];
     double overlayX[10], overlayY[10], overlayW[10], overlayH[10];
   };
   static inline Pending pending_;
-#define VELMORA_PENDING(X)                                                                              \
-  X(shotAlive) X(shotKind) X(shotImage) X(shotX) X(shotY) X(shotAngle) X(optShotAlive) X(optShotImage) \
-  X(optShotX) X(optShotY) X(optShotAngle) X(overlayAge) X(overlayMode) X(overlayImage) X(overlayX)      \
-  X(overlayY) X(overlayW) X(overlayH)
+#define VELMORA_PENDING(X) \
+  X(overlayAge) X(overlayMode) X(overlayImage) X(overlayX) X(overlayY) X(overlayW) X(overlayH)
 #define VELMORA_SAVE(name) std::memcpy(&pending_.name, &name, sizeof(name));
 #define VELMORA_RESTORE(name) std::memcpy(&name, &pending_.name, sizeof(name));
   void SavePending() { VELMORA_PENDING(VELMORA_SAVE) }

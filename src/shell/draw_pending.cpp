@@ -3,19 +3,6 @@
 // They are not registered: the owner registers the real one.
 #include "shell/draw_pending.h"
 
-// PENDING: player shot tables.
-[[gnu::weak]] int shotAlive[2][40] = {};
-[[gnu::weak]] int shotKind[2][40] = {};
-[[gnu::weak]] double shotX[2][40] = {};
-[[gnu::weak]] double shotY[2][40] = {};
-[[gnu::weak]] double shotAngle[2][40] = {};
-[[gnu::weak]] int shotImage[2][40] = {};
-[[gnu::weak]] int optShotAlive[2][80] = {};
-[[gnu::weak]] double optShotX[2][80] = {};
-[[gnu::weak]] double optShotY[2][80] = {};
-[[gnu::weak]] double optShotAngle[2][80] = {};
-[[gnu::weak]] int optShotImage[2][80] = {};
-
 // PENDING: overlay sprites.
 [[gnu::weak]] int overlayAge[10] = {};
 [[gnu::weak]] int overlayMode[10] = {};

@@ -12,6 +12,7 @@
 #include "play/player.h"
 #include "shell/assets.h"
 #include "shell/draw_frame.h"
+#include "play/shots.h"
 #include "shell/draw_pending.h"
 #include "shell/draw_state.h"
 #include "shell/session.h"
