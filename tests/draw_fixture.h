@@ -129,7 +129,6 @@ class DrawTest : public ::testing::Test {
   }
 
  private:
-
   // The stand-in globals of other parts are not registered: saved by hand.
   struct Pending {
     int overlayAge[10], overlayMode[10], overlayImage[10];
