@@ -60,9 +60,8 @@ TEST(MenusFlow, GameOverNameEntryAndBackToTheTitle) {
 }
 
 // A whole game: title, start, select, play, every life lost, game over, name
-// entry, title. Needs the play scene (its game-over rules hand the game to the
-// continue prompt); disabled until the play scene has landed.
-TEST(MenusFlow, DISABLED_WholeGameFromTitleToTitle) {
+// entry, title.
+TEST(MenusFlow, WholeGameFromTitleToTitle) {
   std::string script = WriteScript("menus_flow_whole.txt",
                                    std::string(START_AND_SELECT) +
                                        "820 b1 -\n821 - -\n830 b1 -\n831 - -\n840 b1 -\n841 - -\n");

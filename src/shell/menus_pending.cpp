@@ -3,5 +3,4 @@
 #include "shell/menus_pending.h"
 
 [[gnu::weak]] void StartArea() {}                 // stand-in
-[[gnu::weak]] void InitPlayer(int, int) {}        // stand-in
 [[gnu::weak]] int stageSequenceOn = 0;            // stand-in; its owner registers it

@@ -6,7 +6,5 @@
 
 // Stage start: loads the stage, frees the pool, resets the HUD and the fade.
 void StartArea();
-// Full set-up of player p with ship type `ship` at a game start.
-void InitPlayer(int p, int ship);
 // 1 while a scripted stage opening or the stage clear runs.
 extern int stageSequenceOn;
