@@ -35,7 +35,8 @@ TEST_F(ObjectsUpdateTest, LifeFreesTheSlotOnlyWhenItReachesExactlyZero) {
   EXPECT_EQ(objAge[151], 4);
   EXPECT_EQ(objLife[151], -3);
 
-  SpawnObject(2000, 0, -1, 2, 0.0, 0.0, 0.0, 1.0, 0, 3);
+  // A live bullet turns into a spark when its life runs out; a spark's does not.
+  SpawnObject(2000, 0, -1, 2, 0.0, 0.0, 0.0, 1.0, 0, 100);
   UpdateSlot(2000);
   EXPECT_EQ(objAge[2000], 2);
   UpdateSlot(2000);

@@ -1,0 +1,68 @@
+// PENDING: stand-ins for the behaviours still to be written. Each is weak and
+// does nothing, which is what a kind without a behaviour does: the pool still
+// moves, animates and ages it and frees it when its life runs out. A real
+// behaviour defined in its own file takes the place of its stand-in at link
+// time; delete the stand-in here when it lands.
+#include "enemies/behaviours.h"
+
+[[gnu::weak]] void UpdateCommonKind0(int) {}
+[[gnu::weak]] void UpdateCommonKind1(int) {}
+[[gnu::weak]] void UpdateCommonKind7(int) {}
+[[gnu::weak]] void UpdateCommonKind8(int) {}
+[[gnu::weak]] void UpdateCommonKind10(int) {}
+[[gnu::weak]] void UpdateCommonKind11(int) {}
+[[gnu::weak]] void UpdateCommonKind15(int) {}
+[[gnu::weak]] void UpdateCommonKind16(int) {}
+[[gnu::weak]] void UpdateCommonKind17(int) {}
+[[gnu::weak]] void UpdateCommonKind19(int) {}
+[[gnu::weak]] void UpdateStage1Kind20(int) {}
+[[gnu::weak]] void UpdateStage1Kind21(int) {}
+[[gnu::weak]] void UpdateStage1Kind51(int) {}
+[[gnu::weak]] void UpdateStage1Kind52(int) {}
+[[gnu::weak]] void UpdateStage1Kind57(int) {}
+[[gnu::weak]] void UpdateStage1Kind58(int) {}
+[[gnu::weak]] void UpdateStage1Kind59(int) {}
+[[gnu::weak]] void UpdateStage1Kind61(int) {}
+[[gnu::weak]] void UpdateStage1Kind62(int) {}
+[[gnu::weak]] void UpdateStage1MidBoss(int) {}
+[[gnu::weak]] void UpdateStage1Boss(int) {}
+[[gnu::weak]] void UpdateStage1Kind91To93(int) {}
+[[gnu::weak]] void UpdateStage2Kind21(int) {}
+[[gnu::weak]] void UpdateStage2Kind22(int) {}
+[[gnu::weak]] void UpdateStage2Kind23(int) {}
+[[gnu::weak]] void UpdateStage2Kind50(int) {}
+[[gnu::weak]] void UpdateStage2Kind55(int) {}
+[[gnu::weak]] void UpdateStage2Kind60(int) {}
+[[gnu::weak]] void UpdateStage2MidBoss(int) {}
+[[gnu::weak]] void UpdateStage2Kind81(int) {}
+[[gnu::weak]] void UpdateStage2Kind82(int) {}
+[[gnu::weak]] void UpdateStage2Kind91(int) {}
+[[gnu::weak]] void UpdateStage2Kind92And93(int) {}
+[[gnu::weak]] void UpdateStage2Boss(int) {}
+[[gnu::weak]] void UpdateStage2Kind95(int) {}
+[[gnu::weak]] void UpdateStage2Kind96(int) {}
+[[gnu::weak]] void UpdateStage2Kind98(int) {}
+[[gnu::weak]] void UpdateStage3Kind20(int) {}
+[[gnu::weak]] void UpdateStage3Kind21(int) {}
+[[gnu::weak]] void UpdateStage3Kind22(int) {}
+[[gnu::weak]] void UpdateStage3Kind50(int) {}
+[[gnu::weak]] void UpdateStage3Kind51(int) {}
+[[gnu::weak]] void UpdateStage3Kind52(int) {}
+[[gnu::weak]] void UpdateStage3Kind53(int) {}
+[[gnu::weak]] void UpdateStage3Kind54(int) {}
+[[gnu::weak]] void UpdateStage3Kind55(int) {}
+[[gnu::weak]] void UpdateStage3Kind56(int) {}
+[[gnu::weak]] void UpdateStage3Kind59(int) {}
+[[gnu::weak]] void UpdateStage3Kind60(int) {}
+[[gnu::weak]] void UpdateStage3Kind61(int) {}
+[[gnu::weak]] void UpdateStage3Kind63(int) {}
+[[gnu::weak]] void UpdateStage3Kind64(int) {}
+[[gnu::weak]] void UpdateStage3Kind66(int) {}
+[[gnu::weak]] void UpdateStage3Kind67(int) {}
+[[gnu::weak]] void UpdateStage3Kind68(int) {}
+[[gnu::weak]] void UpdateStage3Kind81(int) {}
+[[gnu::weak]] void UpdateStage3Kind82(int) {}
+[[gnu::weak]] void UpdateStage3Boss(int) {}
+[[gnu::weak]] void UpdateStage3Kind91(int) {}
+[[gnu::weak]] void UpdateStage3Kind93(int) {}
+[[gnu::weak]] void UpdateStage3Kind96(int) {}

@@ -1,0 +1,32 @@
+// Explosions (slots 300-399 and 600-699): eight cells, four frames each, then
+// gone at age 32 whatever life they were given.
+#include "objects/pool.h"
+#include "objects/update.h"
+#include "objects/updaters.h"
+#include "shell/assets.h"
+
+namespace {
+
+constexpr int EXPLOSION_END_AGE = 32;
+constexpr int EXPLOSION_ROWS = sizeof(explosionImages) / sizeof(explosionImages[0]);
+constexpr int EXPLOSION_CELLS = sizeof(explosionImages[0]) / sizeof(explosionImages[0][0]);
+
+}  // namespace
+
+void UpdateExplosion(int slot) {
+  if (!IsPoolSlot(slot)) return;
+  if (objAge[slot] >= EXPLOSION_END_AGE) {
+    ClearSlot(slot);
+    return;
+  }
+
+  AdvanceAnimationCell(slot);
+  objAnimTimer[slot] += 1;
+  // Anything else in these ranges (a part placed by slot arithmetic) keeps its
+  // picture.
+  int kind = objKind[slot];
+  int cell = objFrame[slot];
+  if (kind >= 0 && kind < EXPLOSION_ROWS && cell >= 0 && cell < EXPLOSION_CELLS) {
+    objImage[slot] = explosionImages[kind][cell];
+  }
+}

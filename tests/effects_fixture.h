@@ -1,0 +1,69 @@
+// Set-up of the effects and enemy-model tests: the object fixture plus the
+// session, player, boss and sound globals these routines read and write, all
+// put back afterwards.
+#pragma once
+
+#include <cstring>
+#include <vector>
+
+#include "enemies/boss_state.h"
+#include "objects_fixture.h"
+
+// The bullets, items or explosions a test collects from a range, in slot order.
+struct Spawned {
+  int slot;
+  double x, y, angle, speed;
+  int kind, variant, parent, life;
+};
+
+inline std::vector<Spawned> LiveIn(int first, int last) {
+  std::vector<Spawned> out;
+  for (int s = first; s <= last; ++s) {
+    if (objAge[s] == 0) continue;
+    out.push_back({s, objX[s], objY[s], objAngle[s], objSpeed[s], objKind[s], objVariant[s],
+                   objParent[s], objLife[s]});
+  }
+  return out;
+}
+
+class EffectsTest : public ObjectsTest {
+ protected:
+  void SetUp() override {
+    ObjectsTest::SetUp();
+    saved_ = {difficulty, stageArea, extraFrameDelay, {bombStock[0], bombStock[1]}, cameraX,
+              currentBossSlot, bossHpMax, bossHp, bossGauge, {}};
+    std::memcpy(saved_.soundRequest, soundRequest, sizeof(soundRequest));
+    difficulty = 1;
+    stageArea = 1;
+    cameraX = 0.0;
+    extraFrameDelay = 0;
+    bombStock[0] = bombStock[1] = 0;
+    playerX[0] = playerX[1] = 240.0;
+    playerY[0] = playerY[1] = 400.0;
+    currentBossSlot = bossHpMax = bossHp = bossGauge = 0;
+    std::memset(soundRequest, 0, sizeof(soundRequest));
+  }
+
+  void TearDown() override {
+    difficulty = saved_.difficulty;
+    stageArea = saved_.stageArea;
+    extraFrameDelay = saved_.extraFrameDelay;
+    bombStock[0] = saved_.bombStock[0];
+    bombStock[1] = saved_.bombStock[1];
+    cameraX = saved_.cameraX;
+    currentBossSlot = saved_.currentBossSlot;
+    bossHpMax = saved_.bossHpMax;
+    bossHp = saved_.bossHp;
+    bossGauge = saved_.bossGauge;
+    std::memcpy(soundRequest, saved_.soundRequest, sizeof(soundRequest));
+    ObjectsTest::TearDown();
+  }
+
+ private:
+  struct State {
+    int difficulty, stageArea, extraFrameDelay, bombStock[2];
+    double cameraX;
+    int currentBossSlot, bossHpMax, bossHp, bossGauge, soundRequest[50];
+  };
+  State saved_{};
+};
