@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "objects/external.h"
+#include "stages/scroll.h"
 #include "objects/pool.h"
 #include "play/player.h"
 #include "shell/assets.h"

@@ -6,6 +6,18 @@
 // run across phases count on objTimer or sceneFrame instead. Difficulty picks
 // one whole hand-written set of numbers, never a formula.
 //
+// Volleys leave from the firing object's position into CAT_BULLET_C with
+// bullet variant 0, the firing slot as parent and a life of 1000 unless the
+// enemy does otherwise. FireFan, FireDiamondFormation, FireStaggeredVolley
+// and bullets spawned in place are silent: the behaviour raises
+// SE_ENEMY_SHOT once in a frame in which it fires them (some volleys stay
+// silent on purpose). The timed volley routines raise it themselves.
+//
+// Every enemy frees its own slot when it passes its bound (most at objY 500),
+// and a carrier frees its parts with itself. Parts sit in slots fixed
+// relative to their carrier, with the carrier as objParent; the enemy update
+// pins them to it after their behaviour has run.
+//
 // Shots lower objHp after the enemies have run, so a fatal hit shows on the
 // next call; then the enemy dies at once (DestroyEnemy), through a dying phase
 // (EnterDyingPhase, then a timed death every frame), or by turning into a

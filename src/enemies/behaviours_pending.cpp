@@ -5,16 +5,6 @@
 // time; delete the stand-in here when it lands.
 #include "enemies/behaviours.h"
 
-[[gnu::weak]] void UpdateCommonKind0(int) {}
-[[gnu::weak]] void UpdateCommonKind1(int) {}
-[[gnu::weak]] void UpdateCommonKind7(int) {}
-[[gnu::weak]] void UpdateCommonKind8(int) {}
-[[gnu::weak]] void UpdateCommonKind10(int) {}
-[[gnu::weak]] void UpdateCommonKind11(int) {}
-[[gnu::weak]] void UpdateCommonKind15(int) {}
-[[gnu::weak]] void UpdateCommonKind16(int) {}
-[[gnu::weak]] void UpdateCommonKind17(int) {}
-[[gnu::weak]] void UpdateCommonKind19(int) {}
 [[gnu::weak]] void UpdateStage1Kind20(int) {}
 [[gnu::weak]] void UpdateStage1Kind21(int) {}
 [[gnu::weak]] void UpdateStage1Kind51(int) {}

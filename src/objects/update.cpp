@@ -1,6 +1,6 @@
 #include "objects/update.h"
 
-#include "objects/external.h"
+#include "stages/scroll.h"
 #include "objects/kind_defaults.h"
 #include "objects/pool.h"
 #include "objects/updaters.h"

@@ -55,3 +55,30 @@ extern double optionAngle[2];
 extern double optionTurnSpeed[2];
 extern double shipTrailX[2][60];
 extern double shipTrailY[2][60];
+
+// Hit radius of a ship, and the step that a ship and its shots take toward
+// the next extra life.
+constexpr double PLAYER_HIT_RADIUS = 1.0;
+constexpr int EXTEND_SCORE_STEP = 1000000;
+
+// The cell of a ship row of shipImages shown while going down (also the life
+// icon).
+constexpr int SHIP_WRECK_CELL = 25;
+
+// Full set-up of player p at a game start; the select scene calls it for both
+// indices, joined or not, after it has chosen playerShip and optionMode.
+void InitPlayer(int p, int ship);
+// Position, ship-type values, timers and draw values.
+void InitPlayerShip(int p, int ship);
+// Speed, freeze, movement, direction and bank, clamps.
+void MovePlayer(int p);
+// playerImage from the bank, the held direction, the animation and the blink.
+void SelectPlayerPicture(int p);
+// The per-frame count-downs (playerFreeze is counted by MovePlayer).
+void TickPlayerTimers(int p);
+// After a lost life with lives left: the ship stays where it was hit.
+void RespawnPlayer(int p);
+
+// The option: type 0 circles the ship, types 1 and 2 follow its trail.
+void UpdatePlayerOptions(int p);
+void SelectOptionPicture(int p);
