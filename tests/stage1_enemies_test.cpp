@@ -162,7 +162,10 @@ TEST_F(Stage1Enemies, FortressDiesThroughItsDyingPhase) {
   EXPECT_EQ(objAge[E], 1);
   EXPECT_EQ(objHp[E], 1);
   EXPECT_EQ(objRadius[E], 0.0);
+  EXPECT_EQ(objImage[E], KindPic(21, 1));  // the wreck shows at once
   EXPECT_EQ(CountLive(BULLETS_A_FIRST, BULLETS_C_LAST), 0);  // no volley from the wreck
+  RunFrames(5);
+  EXPECT_EQ(objImage[E], KindPic(21, 1));
   RunFrames(51);
   EXPECT_EQ(objAge[E], 0);
   EXPECT_EQ(CountLive(700, 799), 5);  // RunLargeEnemyDeath's items
@@ -240,6 +243,7 @@ TEST_F(Stage1Enemies, CarrierDeathLeavesACraterAndTakesItsTurrets) {
   RunFrames(1);
   EXPECT_EQ(objVariant[E], DYING_VARIANT);
   EXPECT_EQ(objRadius[E], 0.0);
+  EXPECT_EQ(objImage[E], KindPic(51, 1));
   RunFrames(9);  // death age 10
   EXPECT_EQ(CountKind(0, 99, 1), 1);
   EXPECT_EQ(objVariant[0], 2);

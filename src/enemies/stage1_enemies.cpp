@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int BOSS_AREA = 4;
+constexpr int WRECK_CELL = 1;  // of the fortress's and the carrier's rows
 
 struct AgeWindow {
   int first;
@@ -358,16 +359,9 @@ void UpdateStage1Kind20(int slot) {
 void UpdateStage1Kind21(int slot) {
   if (!IsPoolSlot(slot)) return;
 
-  // 1. The dying phase keeps the cells the fortress was drawn with.
-  if (objHp[slot] < 1) {
-    objRadius[slot] = 0.0;
-    objVariant[slot] = DYING_VARIANT;
-    objAge[slot] = 1;
-    objHp[slot] = 1;
-    objFirstFrame[slot] = 1;
-    objFrameCount[slot] = 1;
-    objFramePeriod[slot] = 4;
-  }
+  // 1. The wreck shows from the first frame of the dying phase: its one cell
+  // never animates, so the frame is set along with the first cell.
+  if (objHp[slot] < 1) EnterDyingPhase(slot, WRECK_CELL, 1, 4, WRECK_CELL);
 
   // 2.
   if (objY[slot] >= FORTRESS_BOUND_Y) {
@@ -409,16 +403,8 @@ void UpdateStage1Kind51(int slot) {
   // 4.
   if (objVariant[slot] != DYING_VARIANT) FireCarrierVolleys(slot);
 
-  // 5.
-  if (objHp[slot] < 1) {
-    objRadius[slot] = 0.0;
-    objAge[slot] = 1;
-    objHp[slot] = 1;
-    objVariant[slot] = DYING_VARIANT;
-    objFirstFrame[slot] = 1;
-    objFrameCount[slot] = 1;
-    objFramePeriod[slot] = 4;
-  }
+  // 5. As for the fortress, the wreck cell shows at once.
+  if (objHp[slot] < 1) EnterDyingPhase(slot, WRECK_CELL, 1, 4, WRECK_CELL);
   if (objVariant[slot] == DYING_VARIANT) {
     if (objAge[slot] == CARRIER_CRATER_AGE) SpawnCrater(2, objX[slot], objY[slot]);
     RunLargeEnemyDeath(slot);
