@@ -17,7 +17,7 @@
 #include "shell/assets.h"
 #include "play/continue_prompt.h"
 #include "play/shots.h"
-#include "shell/draw_pending.h"
+#include "shell/overlay.h"
 #include "shell/game_over.h"
 #include "shell/registry.h"
 #include "shell/session.h"
@@ -40,7 +40,6 @@ class DrawTest : public ::testing::Test {
       const char* bytes = static_cast<const char*>(g.data);
       saved_.emplace_back(bytes, bytes + BytesOf(g));
     }
-    SavePending();
     for (int slot = 0; slot < POOL_SLOTS; ++slot) ClearSlot(slot);
     frameImage = FRAME_PIC;
     titleImage = TITLE_PIC;
@@ -65,7 +64,6 @@ class DrawTest : public ::testing::Test {
     PlatformClearCallLog();
     std::size_t i = 0;
     for (const GlobalInfo& g : Globals()) std::memcpy(g.data, saved_[i++].data(), BytesOf(g));
-    RestorePending();
   }
 
   // The calls logged since the last Clear, without their results.
@@ -129,21 +127,6 @@ class DrawTest : public ::testing::Test {
   }
 
  private:
-  // The stand-in globals of other parts are not registered: saved by hand.
-  struct Pending {
-    int overlayAge[10], overlayMode[10], overlayImage[10];
-    double overlayX[10], overlayY[10], overlayW[10], overlayH[10];
-  };
-  static inline Pending pending_;
-#define VELMORA_PENDING(X) \
-  X(overlayAge) X(overlayMode) X(overlayImage) X(overlayX) X(overlayY) X(overlayW) X(overlayH)
-#define VELMORA_SAVE(name) std::memcpy(&pending_.name, &name, sizeof(name));
-#define VELMORA_RESTORE(name) std::memcpy(&name, &pending_.name, sizeof(name));
-  void SavePending() { VELMORA_PENDING(VELMORA_SAVE) }
-  void RestorePending() { VELMORA_PENDING(VELMORA_RESTORE) }
-#undef VELMORA_SAVE
-#undef VELMORA_RESTORE
-#undef VELMORA_PENDING
 
   std::vector<std::vector<char>> saved_;
 };

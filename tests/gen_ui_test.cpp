@@ -215,4 +215,37 @@ TEST(GeneratedPictures, CarryTheirTextWhereTheGameCutsIt) {
   EXPECT_EQ(LightPixels({"dat/fabc.bmp", 12 * 28, 0, 12, 36}), 0) << "the blank letter sprite";
 }
 
+// The tally header is a fixed picture, but the counts and icons under it are
+// sprites that follow the camera, parked at 45 (one player) to 54 (two) while
+// the stage clear runs: "1P", "ITEMS" and "2P" must sit over their columns
+// for either camera.
+TEST(GeneratedPictures, TallyHeaderSitsOverItsColumnsForTheParkedCamera) {
+  const Bmp& f = Picture("dat/f.bmp");
+  ASSERT_EQ(f.w, 480);
+  std::vector<std::pair<int, int>> labels;  // runs of lettered columns, small gaps joined
+  for (int x = 0; x < 360; ++x) {
+    bool lettered = false;
+    for (int y = 363; y < 381; ++y) {  // inside the rules along the edges
+      std::uint32_t c = f.At(x, y);
+      int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+      if (c != KEY && (r + g + b >= 450 || std::max({r, g, b}) - std::min({r, g, b}) > 120)) lettered = true;
+    }
+    if (!lettered) continue;
+    if (!labels.empty() && x <= labels.back().second + 8) {
+      labels.back().second = x;
+    } else {
+      labels.push_back({x, x});
+    }
+  }
+  ASSERT_EQ(labels.size(), 3u);
+  for (int camera : {45, 54}) {
+    // Right edges of the units digits (12 wide, centred on 168 and 348) and
+    // the centre of the item icons, in the field window.
+    int p1Right = 174 - camera, iconCentre = 228 - camera, p2Right = 354 - camera;
+    EXPECT_NEAR(labels[0].second, p1Right, 10) << "1P, camera " << camera;
+    EXPECT_NEAR((labels[1].first + labels[1].second) / 2, iconCentre, 10) << "ITEMS, camera " << camera;
+    EXPECT_NEAR(labels[2].second, p2Right, 10) << "2P, camera " << camera;
+  }
+}
+
 }  // namespace

@@ -10,7 +10,7 @@
 #include "shell/assets.h"
 #include "shell/draw_frame.h"
 #include "play/shots.h"
-#include "shell/draw_pending.h"
+#include "shell/overlay.h"
 #include "shell/draw_state.h"
 #include "shell/hud.h"
 #include "shell/session.h"

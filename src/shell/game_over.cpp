@@ -51,6 +51,7 @@ void ResetMenuBackdrop() {
 }
 
 void SetUpGameOver() {
+  extraFrameDelay = 0;  // a game lost during a boss's slow motion ends it here
   ResetMenuBackdrop();
   credits = 9;
   showHiScore = 1;

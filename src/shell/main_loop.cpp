@@ -105,6 +105,9 @@ void SoftReset() {
   Sleep(1000);
   sceneFrame = 0;
   gameScene = 1;
+  // A reset inside a boss's slow-motion window must not leave every later
+  // frame slowed down.
+  extraFrameDelay = 0;
 }
 
 void WaitFrame() {

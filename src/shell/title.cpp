@@ -76,6 +76,7 @@ bool TakeStart() {
 }
 
 void SetUpTitle() {
+  extraFrameDelay = 0;  // no slow motion carried over from the last game
   backdropScrollX = 0.0;
   backdropScrollXTotal = 0.0;
   backdropScrollYTotal = 0.0;

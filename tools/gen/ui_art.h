@@ -35,3 +35,13 @@ struct Scatter {
 
 constexpr const char* SHIP_NAMES[2] = {"SWIFT", "WARDEN"};
 constexpr const char* OPTION_NAMES[3] = {"ORBIT", "TRAIL", "SEEKER"};
+
+// The stage-clear tally, as it lands in the field window. Its icons and
+// counts are sprites that follow the camera, which is parked near 50 during
+// the clear (45 with one player, the ship resting at x 180; 54 with two),
+// while the header strip and the panel behind it are fixed pictures. They are
+// laid out for this camera so they sit over the columns either way.
+constexpr int TALLY_CAMERA = 50;
+constexpr int TALLY_P1_RIGHT = 174 - TALLY_CAMERA;     // right edge of player 1's units digit
+constexpr int TALLY_ICON_CENTRE = 228 - TALLY_CAMERA;  // item icons, 48 wide
+constexpr int TALLY_P2_RIGHT = 354 - TALLY_CAMERA;     // right edge of player 2's units digit

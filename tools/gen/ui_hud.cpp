@@ -179,20 +179,19 @@ Canvas MakeFrameAtlas() {
   DrawStrip(f, 0, 312, 360, 24, Rgb(48, 14, 22), pal::P1);
   DrawTextInBox(f, 0, 312, 360, 24, "GAME OVER", StripStyle(pal::WHITE, pal::P1_HI, 13));
 
-  // Stage-clear tally header: the count columns end at 168 and 348, the item
-  // icons stand at 204..252.
+  // Stage-clear tally header, over the count columns and the item icons.
   DrawStrip(f, 0, 360, 360, 24, pal::PLATE, pal::STEEL_HI);
-  DrawText(f, 174, 366, "1P", [] {
+  DrawText(f, TALLY_P1_RIGHT, 366, "1P", [] {
     TextStyle s = StripStyle(pal::P1_HI, pal::P1);
     s.align = Align::Right;
     return s;
   }());
-  DrawText(f, 228, 366, "ITEMS", [] {
+  DrawText(f, TALLY_ICON_CENTRE, 366, "ITEMS", [] {
     TextStyle s = StripStyle(pal::WHITE, pal::GOLD);
     s.align = Align::Center;
     return s;
   }());
-  DrawText(f, 354, 366, "2P", [] {
+  DrawText(f, TALLY_P2_RIGHT, 366, "2P", [] {
     TextStyle s = StripStyle(pal::P2_HI, pal::P2);
     s.align = Align::Right;
     return s;

@@ -196,19 +196,21 @@ Canvas MakeClearScreen(int stage) {
       c.FillPolygon({{px, py}, {px + 18, py + 4}, {px + 14, py + 16}, {px - 2, py + 12}}, sc.near);
     }
   }
-  // The tally panel: counts right-aligned at x 168 and 348, item icons at
-  // 204..252, rows from y 84 to 348.
-  // The panel is smoked glass: the scene shows through, darkened.
+  // The tally panel behind the count columns and the item icons, wide enough
+  // for seven-figure counts on the left and a margin past player 2's column
+  // whichever way the camera rests. It is smoked glass: the scene shows
+  // through, darkened. Faint rules part the counts from the icons.
+  const int panelLeft = TALLY_P1_RIGHT - 94, panelRight = TALLY_P2_RIGHT + 14;
   Canvas shape(360, 480);
-  DrawCutPanel(shape, 84, 76, 272, 280, 12, pal::WHITE, pal::INK);
+  DrawCutPanel(shape, panelLeft, 76, panelRight - panelLeft, 280, 12, pal::WHITE, pal::INK);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 360; ++x) {
       Color m = shape.Get(x, y);
       if (m == pal::WHITE) c.Set(x, y, Mix(Shade(c.Get(x, y), 0.5), pal::INK, 0.25));
       if (m == pal::INK) c.Set(x, y, Shade(sc.glow, 0.45));
     }
-  c.FillRect(180, 84, 1, 264, Shade(sc.glow, 0.25));
-  c.FillRect(258, 84, 1, 264, Shade(sc.glow, 0.25));
+  c.FillRect(TALLY_P1_RIGHT + 15, 84, 1, 264, Shade(sc.glow, 0.25));
+  c.FillRect(TALLY_ICON_CENTRE + 36, 84, 1, 264, Shade(sc.glow, 0.25));
   TextStyle clear = Style(20, pal::WHITE, Mix(sc.glow, pal::GOLD, 0.5));
   clear.outlineWidth = 2;
   DrawText(c, 180, 420, "STAGE " + std::to_string(stage + 1) + " CLEAR", clear);
