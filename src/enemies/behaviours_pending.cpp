@@ -5,18 +5,6 @@
 // time; delete the stand-in here when it lands.
 #include "enemies/behaviours.h"
 
-[[gnu::weak]] void UpdateStage1Kind20(int) {}
-[[gnu::weak]] void UpdateStage1Kind21(int) {}
-[[gnu::weak]] void UpdateStage1Kind51(int) {}
-[[gnu::weak]] void UpdateStage1Kind52(int) {}
-[[gnu::weak]] void UpdateStage1Kind57(int) {}
-[[gnu::weak]] void UpdateStage1Kind58(int) {}
-[[gnu::weak]] void UpdateStage1Kind59(int) {}
-[[gnu::weak]] void UpdateStage1Kind61(int) {}
-[[gnu::weak]] void UpdateStage1Kind62(int) {}
-[[gnu::weak]] void UpdateStage1MidBoss(int) {}
-[[gnu::weak]] void UpdateStage1Boss(int) {}
-[[gnu::weak]] void UpdateStage1Kind91To93(int) {}
 [[gnu::weak]] void UpdateStage2Kind21(int) {}
 [[gnu::weak]] void UpdateStage2Kind22(int) {}
 [[gnu::weak]] void UpdateStage2Kind23(int) {}
