@@ -21,6 +21,7 @@
 #include "shell/game_over.h"
 #include "shell/registry.h"
 #include "shell/session.h"
+#include "test_support.h"
 
 constexpr int FRAME_PIC = 7000;
 constexpr int TITLE_PIC = 7001;
@@ -36,10 +37,7 @@ inline int ThrusterPic(int p, int cell) { return 7400 + 10 * p + cell; }
 class DrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const GlobalInfo& g : Globals()) {
-      const char* bytes = static_cast<const char*>(g.data);
-      saved_.emplace_back(bytes, bytes + BytesOf(g));
-    }
+    saved_.Save();
     for (int slot = 0; slot < POOL_SLOTS; ++slot) ClearSlot(slot);
     frameImage = FRAME_PIC;
     titleImage = TITLE_PIC;
@@ -62,8 +60,7 @@ class DrawTest : public ::testing::Test {
   void TearDown() override {
     PlatformSetCallLog(false);
     PlatformClearCallLog();
-    std::size_t i = 0;
-    for (const GlobalInfo& g : Globals()) std::memcpy(g.data, saved_[i++].data(), BytesOf(g));
+    saved_.Restore();
   }
 
   // The calls logged since the last Clear, without their results.
@@ -117,16 +114,12 @@ class DrawTest : public ::testing::Test {
   static std::string Bright(int r, int g, int b) {
     return "SetDrawBrightness " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b);
   }
-  static std::size_t BytesOf(const GlobalInfo& g) {
-    std::size_t elem = g.type == GlobalType::Double ? sizeof(double) : g.type == GlobalType::Int ? sizeof(int) : 1;
-    return elem * static_cast<std::size_t>(g.count);
-  }
+  static std::size_t BytesOf(const GlobalInfo& g) { return test_support::GlobalBytes(g); }
   // Small digit d with its left at screen (x, y).
   static std::string Digit(int d, int x, int y, int row = 0) {
     return Part(x, y, 12 * d, row, 12, row == 0 ? 12 : 24);
   }
 
  private:
-
-  std::vector<std::vector<char>> saved_;
+  test_support::GlobalsSnapshot saved_;
 };

@@ -10,19 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
 
 const std::string ARTEFACTS = std::string(VELMORA_BUILD_DIR) + "/artefacts/draw";
 
 // The tool's standard output, empty when it failed.
 std::string RunReplay(const std::string& args) {
-  std::string command = std::string("cd '") + VELMORA_BUILD_DIR + "' && '" + VELMORA_REPLAY_EXE + "' " + args + " 2>&1";
-  std::FILE* p = popen(command.c_str(), "r");
-  if (!p) return "";
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  return pclose(p) == 0 ? out : "";
+  test_support::ToolRun run = test_support::RunFromBuildDir(VELMORA_REPLAY_EXE, args, true);
+  return run.status == 0 ? run.out : "";
 }
 
 // Picture handles as the game loaded them, by table entry.

@@ -6,28 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+
+#include "test_support.h"
 
 namespace {
 
-std::string WriteScript(const std::string& name, const std::string& text) {
-  std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
-  std::ofstream(path) << text;
-  return path;
-}
-
-std::string RunReplayTool(const std::string& args) {
-  std::string command = std::string("cd '") + VELMORA_BUILD_DIR + "' && '" + VELMORA_REPLAY_EXE + "' " + args + " 2>&1";
-  std::string out;
-  std::FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  pclose(p);
-  return out;
-}
+using test_support::RunReplayTool;
+using test_support::WriteTempScript;
 
 // The value a dump printed for `name` on `pass`, or NaN when it is missing.
 double DumpedValue(const std::string& out, int pass, const std::string& name) {
@@ -59,8 +45,8 @@ constexpr int ENDING_PASS = 400;
 constexpr int Pass(int endingFrame) { return ENDING_PASS - 1 + endingFrame; }
 
 TEST(Ending, PicturesOnTheirFramesThenTheGameOverScene) {
-  std::string script = WriteScript("ending_start.txt", "30 b8 -\n31 - -\n200 b1 -\n201 - -\n210 b1 -\n211 - -\n" +
-                                                           std::to_string(Pass(20)) + " left+b1+b2 -\n");
+  std::string script = WriteTempScript("ending_start.txt", "30 b8 -\n31 - -\n200 b1 -\n201 - -\n210 b1 -\n211 - -\n" +
+                                                               std::to_string(Pass(20)) + " left+b1+b2 -\n");
   auto at = [](int frame) { return std::to_string(Pass(frame)); };
   std::string out = RunReplayTool(
       "--input '" + script + "' --frames " + at(2002) + " --set " + std::to_string(ENDING_PASS) +

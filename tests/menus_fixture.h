@@ -11,15 +11,12 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/pads.h"
-#include "shell/registry.h"
+#include "test_support.h"
 
 class MenusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const GlobalInfo& g : Globals()) {
-      const auto* bytes = static_cast<const unsigned char*>(g.data);
-      saved.emplace_back(bytes, bytes + Size(g));
-    }
+    saved.Save();
     ReleasePads();
   }
 
@@ -28,8 +25,7 @@ class MenusTest : public ::testing::Test {
       EndPlatform();
       PlatformSetCallLog(false);
     }
-    std::size_t i = 0;
-    for (const GlobalInfo& g : Globals()) std::memcpy(g.data, saved[i++].data(), Size(g));
+    saved.Restore();
   }
 
   // The headless platform from the build folder, where the game's data lies.
@@ -56,10 +52,6 @@ class MenusTest : public ::testing::Test {
   }
 
  private:
-  static std::size_t Size(const GlobalInfo& g) {
-    std::size_t element = g.type == GlobalType::Double ? sizeof(double) : g.type == GlobalType::Int ? sizeof(int) : 1;
-    return element * static_cast<std::size_t>(g.count);
-  }
-  std::vector<std::vector<unsigned char>> saved;
+  test_support::GlobalsSnapshot saved;
   bool platformUp = false;
 };

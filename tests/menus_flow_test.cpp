@@ -3,28 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+
+#include "test_support.h"
 
 namespace {
 
-std::string WriteScript(const std::string& name, const std::string& text) {
-  std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
-  std::ofstream(path) << text;
-  return path;
-}
-
-std::string RunReplayTool(const std::string& args) {
-  std::string command = std::string("cd '") + VELMORA_BUILD_DIR + "' && '" + VELMORA_REPLAY_EXE + "' " + args + " 2>&1";
-  std::string out;
-  std::FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  pclose(p);
-  return out;
-}
+using test_support::RunReplayTool;
+using test_support::WriteTempScript;
 
 // Start on pad 1 at pass 30, take the first ship and option with two shots.
 constexpr const char* START_AND_SELECT =
@@ -33,7 +19,7 @@ constexpr const char* START_AND_SELECT =
     "210 b1 -\n211 - -\n";
 
 TEST(MenusFlow, TitleSelectAndPlay) {
-  std::string script = WriteScript("menus_flow_start.txt", START_AND_SELECT);
+  std::string script = WriteTempScript("menus_flow_start.txt", START_AND_SELECT);
   // The title hands over 127 passes after the start; play begins 178 passes
   // after the second shot.
   EXPECT_EQ(RunReplayTool("--input '" + script + "' --frames 400 --trace gameScene --dump 400:playMode,credits,playerActive[0]"),
@@ -46,7 +32,7 @@ TEST(MenusFlow, TitleSelectAndPlay) {
 TEST(MenusFlow, GameOverNameEntryAndBackToTheTitle) {
   // Enter the game over directly, with a score for the empty ranking, and
   // confirm three initials.
-  std::string script = WriteScript("menus_flow_name.txt", "220 b1 -\n221 - -\n230 b1 -\n231 - -\n240 b1 -\n241 - -\n");
+  std::string script = WriteTempScript("menus_flow_name.txt", "220 b1 -\n221 - -\n230 b1 -\n231 - -\n240 b1 -\n241 - -\n");
   EXPECT_EQ(RunReplayTool("--input '" + script +
                           "' --frames 545 --set 10:gameScene=4 --set 10:sceneFrame=1 --set 10:playerScore[0]=777"
                           " --trace gameScene --dump 545:hiscoreScore[20],hiscoreInitial1[20],hiscoreInitial2[20],"
@@ -62,9 +48,9 @@ TEST(MenusFlow, GameOverNameEntryAndBackToTheTitle) {
 // A whole game: title, start, select, play, every life lost, game over, name
 // entry, title.
 TEST(MenusFlow, WholeGameFromTitleToTitle) {
-  std::string script = WriteScript("menus_flow_whole.txt",
-                                   std::string(START_AND_SELECT) +
-                                       "820 b1 -\n821 - -\n830 b1 -\n831 - -\n840 b1 -\n841 - -\n");
+  std::string script = WriteTempScript("menus_flow_whole.txt",
+                                       std::string(START_AND_SELECT) +
+                                           "820 b1 -\n821 - -\n830 b1 -\n831 - -\n840 b1 -\n841 - -\n");
   std::string out = RunReplayTool("--input '" + script + "' --frames 1300 --set 400:playerLives[0]=0 --trace gameScene");
   std::string scenes;
   for (std::size_t at = 0; (at = out.find("gameScene ", at)) != std::string::npos; at += 10) {

@@ -17,6 +17,7 @@
 #include "shell/pads.h"
 #include "shell/registry.h"
 #include "shell/session.h"
+#include "test_support.h"
 
 inline int ShipPic(int row, int cell) { return 10000 + row * 100 + cell; }
 inline int OptionPic(int mode, int pose, int cell) { return 20000 + mode * 100 + pose * 10 + cell; }
@@ -28,12 +29,8 @@ inline int EffectPicture(int cell) { return 60000 + cell; }
 class PlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved.clear();
-    for (const GlobalInfo& g : Globals()) {
-      const auto* bytes = static_cast<const std::uint8_t*>(g.data);
-      saved.emplace_back(bytes, bytes + Size(g));
-      std::memset(g.data, 0, Size(g));
-    }
+    saved.Save();
+    test_support::ZeroGlobals();
     for (int slot = 0; slot < POOL_SLOTS; ++slot) ClearSlot(slot);
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < 30; ++c) shipImages[r][c] = ShipPic(r, c);
@@ -56,8 +53,7 @@ class PlayTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    std::size_t i = 0;
-    for (const GlobalInfo& g : Globals()) std::memcpy(g.data, saved[i++].data(), Size(g));
+    saved.Restore();
   }
 
   // A player in play at (x, y), as a game start leaves it.
@@ -89,11 +85,5 @@ class PlayTest : public ::testing::Test {
   static void Act(int action, int p, int count) { actionHeld[action][p] = count; }
 
  private:
-  static std::size_t Size(const GlobalInfo& g) {
-    std::size_t elem = g.type == GlobalType::Double ? sizeof(double)
-                       : g.type == GlobalType::Int  ? sizeof(int)
-                                                    : 1;
-    return elem * static_cast<std::size_t>(g.count);
-  }
-  std::vector<std::vector<std::uint8_t>> saved;
+  test_support::GlobalsSnapshot saved;
 };

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "replay.h"
 #include "shell/registry.h"
+#include "test_support.h"
 
 namespace {
 
@@ -19,12 +17,7 @@ REGISTER_GLOBAL(replayProbe);
 
 namespace {
 
-std::string WriteTemp(const std::string& name, const std::string& text) {
-  // Other builds may run these tests at the same time.
-  std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
-  std::ofstream(path) << text;
-  return path;
-}
+using test_support::WriteTempScript;
 
 std::string ReadAll(std::FILE* f) {
   std::string text;
@@ -54,26 +47,19 @@ ToolResult RunInProcess(const std::vector<std::string>& args) {
 // The built tool in its own process, from the build folder (so each run starts
 // from the game's load-time state).
 ToolResult RunTool(const std::string& args) {
-  std::string command = std::string("cd '") + VELMORA_BUILD_DIR + "' && '" + VELMORA_REPLAY_EXE + "' " + args + " 2>/dev/null";
-  ToolResult r;
-  std::FILE* p = popen(command.c_str(), "r");
-  if (!p) return {-1, "", ""};
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-  int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
+  test_support::ToolRun run = test_support::RunFromBuildDir(VELMORA_REPLAY_EXE, args, false);
+  return {run.status, run.out, ""};
 }
 
 TEST(Replay, TheSameScriptGivesTheSameHashes) {
-  std::string script = WriteTemp("velmora_replay_same.txt",
-                                 "# a few of everything\n"
-                                 "1 - -\n"
-                                 "30 b8 -      # start\n"
-                                 "40 - -\n"
-                                 "60 up+b1 b8\n"
-                                 "200 left+right+b3 down+b2\n"
-                                 "300 - -\n");
+  std::string script = WriteTempScript("velmora_replay_same.txt",
+                                       "# a few of everything\n"
+                                       "1 - -\n"
+                                       "30 b8 -      # start\n"
+                                       "40 - -\n"
+                                       "60 up+b1 b8\n"
+                                       "200 left+right+b3 down+b2\n"
+                                       "300 - -\n");
   std::string args = "--input '" + script + "' --frames 400 --hash 100 --hash 250 --hash 400";
   ToolResult first = RunTool(args);
   ToolResult second = RunTool(args);
@@ -87,7 +73,7 @@ TEST(Replay, TheSameScriptGivesTheSameHashes) {
 
 TEST(Replay, DumpsTracesSetsAndStopsAfterTheLastPass) {
   replayProbe = 0;
-  std::string script = WriteTemp("velmora_replay_pads.txt", "3 b1 -\n5 - -\n");
+  std::string script = WriteTempScript("velmora_replay_pads.txt", "3 b1 -\n5 - -\n");
   ToolResult r = RunInProcess({"--input", script, "--frames", "5", "--set", "3:replayProbe=41", "--dump",
                                "3:replayProbe,padHeld[4][0]", "--dump", "4:padHeld[4][0]", "--trace", "replayProbe",
                                "--hash", "5", "--hash", "6"});
@@ -100,7 +86,7 @@ TEST(Replay, DumpsTracesSetsAndStopsAfterTheLastPass) {
 
   // Escape ends the program at the top of its pass: no scene update, but the
   // pass is still hashed.
-  std::string escape = WriteTemp("velmora_replay_esc.txt", "3 esc\n");
+  std::string escape = WriteTempScript("velmora_replay_esc.txt", "3 esc\n");
   r = RunInProcess({"--input", escape, "--frames", "10", "--dump", "3:gameScene", "--hash", "3", "--hash", "4"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(std::regex_match(r.out, std::regex("3 [0-9a-f]{16}\n"))) << r.out;
@@ -134,7 +120,7 @@ TEST(Replay, BadUsageSaysWhyAndExitsWithTwo) {
   };
   std::vector<std::string> scripts;
   for (const char* text : badScripts) {
-    scripts.push_back(WriteTemp("velmora_replay_bad" + std::to_string(scripts.size()) + ".txt", text));
+    scripts.push_back(WriteTempScript("velmora_replay_bad" + std::to_string(scripts.size()) + ".txt", text));
     cases.push_back({"--input", scripts.back()});
   }
   for (const auto& args : cases) {

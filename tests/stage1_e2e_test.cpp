@@ -5,28 +5,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
+
+#include "test_support.h"
 
 namespace {
 
-std::string WriteScript(const std::string& name, const std::string& text) {
-  std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
-  std::ofstream(path) << text;
-  return path;
-}
+using test_support::WriteTempScript;
 
+// The standard output of a replay tool, whatever its exit.
 std::string RunTool(const std::string& exe, const std::string& args) {
-  std::string command = std::string("cd '") + VELMORA_BUILD_DIR + "' && '" + exe + "' " + args + " 2>/dev/null";
-  std::string out;
-  std::FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  pclose(p);
-  return out;
+  return test_support::RunFromBuildDir(exe, args, false).out;
 }
 
 // Start on pad 1, take the first ship and option, then leave the pads alone:
@@ -41,7 +31,7 @@ constexpr const char* NINETY_NINE_LIVES = " --set 1:livesSetting=3";
 
 class Stage1EndToEnd : public ::testing::Test {
  protected:
-  void SetUp() override { script_ = WriteScript("stage1_e2e.txt", START_AND_SELECT); }
+  void SetUp() override { script_ = WriteTempScript("stage1_e2e.txt", START_AND_SELECT); }
   void TearDown() override { std::remove(script_.c_str()); }
 
   std::string Run(const std::string& args, const std::string& exe = VELMORA_REPLAY_EXE) {

@@ -9,16 +9,13 @@
 
 #include "effects_fixture.h"
 #include "shell/overlay.h"
-#include "shell/registry.h"
 #include "stages/scroll.h"
+#include "test_support.h"
 
 class StagesTest : public EffectsTest {
  protected:
   void SetUp() override {
-    for (const GlobalInfo& info : Globals()) {
-      const auto* bytes = static_cast<const unsigned char*>(info.data);
-      savedGlobals_.emplace_back(bytes, bytes + ByteSize(info));
-    }
+    savedGlobals_.Save();
     EffectsTest::SetUp();
     difficulty = 2;
     sceneFrame = 0;
@@ -27,11 +24,7 @@ class StagesTest : public EffectsTest {
 
   void TearDown() override {
     EffectsTest::TearDown();
-    size_t i = 0;
-    for (const GlobalInfo& info : Globals()) {
-      std::memcpy(info.data, savedGlobals_[i].data(), savedGlobals_[i].size());
-      ++i;
-    }
+    savedGlobals_.Restore();
   }
 
   // What a running play frame does around the stage script: the ground
@@ -48,11 +41,5 @@ class StagesTest : public EffectsTest {
   }
 
  private:
-  static size_t ByteSize(const GlobalInfo& info) {
-    size_t element = info.type == GlobalType::Double ? sizeof(double)
-                     : info.type == GlobalType::Int  ? sizeof(int)
-                                                     : 1;
-    return element * static_cast<size_t>(info.count);
-  }
-  std::vector<std::vector<unsigned char>> savedGlobals_;
+  test_support::GlobalsSnapshot savedGlobals_;
 };
