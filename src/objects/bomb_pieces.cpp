@@ -18,8 +18,6 @@ struct SparkCell {
 constexpr SparkCell SPARK_CELLS[] = {{8, 1}, {16, 2}, {24, 3}};
 constexpr int SPARK_END_AGE = 32;
 
-constexpr int BOMB_CELLS = sizeof(bombImages) / sizeof(bombImages[0]);
-
 }  // namespace
 
 void UpdateBombPiece(int slot) {
@@ -40,6 +38,5 @@ void UpdateBombPiece(int slot) {
   AdvanceAnimationCell(slot);
   objAnimTimer[slot] += 1;
   // A cell outside the bomb sheet keeps the picture shown.
-  int cell = objFrame[slot];
-  if (cell >= 0 && cell < BOMB_CELLS) objImage[slot] = bombImages[cell];
+  ShowSheetCell(slot, bombImages, objFrame[slot]);
 }

@@ -222,10 +222,7 @@ bool RunBlast(int slot) {
 // The picture of the bullet's kind; kinds without a bullet row (a spark made
 // this frame) keep what they show.
 void ShowBulletCell(int slot) {
-  int row = BulletPictureRow(objKind[slot]);
-  int cell = objFrame[slot];
-  if (row < 0 || cell < 0 || cell >= 6) return;
-  objImage[slot] = bulletImages[row][cell];
+  ShowSheetCell(slot, bulletImages, BulletPictureRow(objKind[slot]), objFrame[slot]);
 }
 
 }  // namespace

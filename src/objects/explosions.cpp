@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int EXPLOSION_END_AGE = 32;
-constexpr int EXPLOSION_ROWS = sizeof(explosionImages) / sizeof(explosionImages[0]);
-constexpr int EXPLOSION_CELLS = sizeof(explosionImages[0]) / sizeof(explosionImages[0][0]);
 
 }  // namespace
 
@@ -24,9 +22,5 @@ void UpdateExplosion(int slot) {
   objAnimTimer[slot] += 1;
   // Anything else in these ranges (a part placed by slot arithmetic) keeps its
   // picture.
-  int kind = objKind[slot];
-  int cell = objFrame[slot];
-  if (kind >= 0 && kind < EXPLOSION_ROWS && cell >= 0 && cell < EXPLOSION_CELLS) {
-    objImage[slot] = explosionImages[kind][cell];
-  }
+  ShowSheetCell(slot, explosionImages, objKind[slot], objFrame[slot]);
 }

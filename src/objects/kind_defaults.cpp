@@ -1,6 +1,7 @@
 #include "objects/kind_defaults.h"
 
 #include "objects/pool.h"
+#include "objects/update.h"
 #include "shell/assets.h"
 #include "shell/session.h"
 
@@ -82,8 +83,7 @@ const KindDefaults* FindKindDefaults(std::span<const KindDefaults> table, int ki
 
 void SetKindPicture(int slot, int kind, int cell) {
   if (!IsPoolSlot(slot)) return;
-  if (kind < 0 || kind >= 100 || cell < 0 || cell >= 100) return;
-  objImage[slot] = kindImages[kind][cell];
+  ShowSheetCell(slot, kindImages, kind, cell);
 }
 
 void ApplyKindDefaults(int slot, int kind, int variant) {

@@ -13,9 +13,6 @@ constexpr int FADE_FIRST_VARIANT = 10;
 constexpr int FADE_LAST_VARIANT = 15;
 constexpr int FADE_START_AGE = 100;
 
-constexpr int SCENERY_ROWS = sizeof(sceneryImages) / sizeof(sceneryImages[0]);
-constexpr int SCENERY_CELLS = sizeof(sceneryImages[0]) / sizeof(sceneryImages[0][0]);
-
 // Ground pieces placed by the stage scripts, shown from the kind sheets.
 constexpr int DECK_STRIP_KIND = 57;
 constexpr int HELD_PIECE_KIND = 56;
@@ -49,9 +46,7 @@ void UpdateScenery(int slot) {
   // slot arithmetic): only the decal kinds read the decal sheet.
   int kind = objKind[slot];
   int cell = objFrame[slot];
-  if (kind >= 0 && kind < SCENERY_ROWS && cell >= 0 && cell < SCENERY_CELLS) {
-    objImage[slot] = sceneryImages[kind][cell];
-  }
+  ShowSheetCell(slot, sceneryImages, kind, cell);
 
   if (kind == DECK_STRIP_KIND && (objVariant[slot] == 0 || objVariant[slot] == 1)) {
     SetKindPicture(slot, DECK_STRIP_KIND, cell);

@@ -2,6 +2,8 @@
 // freeing and the fading of the hit tint; and the update of the enemy layers.
 #pragma once
 
+#include "objects/pool.h"
+
 // Called only for live slots (objAge above 0).
 void UpdateSlot(int slot);
 
@@ -14,3 +16,16 @@ void UpdateEnemy(int slot);
 // objFrameCount back by objFrameCount (exactly, too). The scenery, explosion
 // and bomb-piece updaters use it as well.
 void AdvanceAnimationCell(int slot);
+
+// objImage from cell `cell` of row `row` of a picture sheet, set only when both
+// lie inside the sheet: any other row or cell keeps the picture shown.
+template <int ROWS, int CELLS>
+void ShowSheetCell(int slot, const int (&sheet)[ROWS][CELLS], int row, int cell) {
+  if (row >= 0 && row < ROWS && cell >= 0 && cell < CELLS) objImage[slot] = sheet[row][cell];
+}
+
+// The same for a sheet of one row.
+template <int CELLS>
+void ShowSheetCell(int slot, const int (&sheet)[CELLS], int cell) {
+  if (cell >= 0 && cell < CELLS) objImage[slot] = sheet[cell];
+}
