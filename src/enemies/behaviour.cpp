@@ -77,4 +77,10 @@ void CancelAllEnemyBullets() {
   }
 }
 
+int DifficultyTableIndex() {
+  if (difficulty <= 1) return 0;
+  if (difficulty >= 4) return 3;
+  return difficulty - 1;
+}
+
 void SetSlowMotion(int milliseconds) { extraFrameDelay = milliseconds; }

@@ -55,6 +55,10 @@ void ClearBossGauge();
 // plays out where it is: a boss's death clears the screen.
 void CancelAllEnemyBullets();
 
+// The row of a table with one row for each difficulty 1-4: a difficulty below
+// 1 takes the first row, one above 4 the last.
+int DifficultyTableIndex();
+
 // Slow motion: the main loop waits this many extra milliseconds after every
 // frame until it is set back to 0.
 void SetSlowMotion(int milliseconds);

@@ -163,17 +163,8 @@ void RunPhase3(int slot) {
 void StartDeathSequence(int slot) {
   objVx[slot] = 0.0;
   objVy[slot] = 0.0;
-  objRadius[slot] = 0.0;
   ClearBossGauge();
-  objVariant[slot] = DYING_VARIANT;
-  objAge[slot] = 1;
-  objHp[slot] = 1;
-  SetKindPicture(slot, objKind[slot], WRECK_CELL);
-  objFirstFrame[slot] = WRECK_CELL;
-  objFrameCount[slot] = 1;
-  objFramePeriod[slot] = 4;
-  objFrame[slot] = WRECK_CELL;
-  objAnimTimer[slot] = 0;
+  EnterDyingPhase(slot, WRECK_CELL, 1, 4, WRECK_CELL);
 }
 
 // 18.

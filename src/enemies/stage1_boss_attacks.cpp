@@ -4,6 +4,7 @@
 // timeline exactly.
 #include <span>
 
+#include "enemies/behaviour.h"
 #include "enemies/stage1.h"
 #include "objects/pool.h"
 #include "objects/spawn.h"
@@ -322,25 +323,19 @@ void RunTimeline(int slot, const PhaseTimeline& timeline) {
   }
 }
 
-int BossDifficultyIndex() {
-  if (difficulty <= 1) return 0;
-  if (difficulty >= 4) return 3;
-  return difficulty - 1;
-}
-
 }  // namespace
 
 void FireStage1BossPhase1(int slot) {
   if (!IsPoolSlot(slot)) return;
-  RunTimeline(slot, PHASE1[BossDifficultyIndex()]);
+  RunTimeline(slot, PHASE1[DifficultyTableIndex()]);
 }
 
 void FireStage1BossPhase2(int slot) {
   if (!IsPoolSlot(slot)) return;
-  RunTimeline(slot, PHASE2[BossDifficultyIndex()]);
+  RunTimeline(slot, PHASE2[DifficultyTableIndex()]);
 }
 
 void FireStage1BossPhase3(int slot) {
   if (!IsPoolSlot(slot)) return;
-  RunTimeline(slot, PHASE3[BossDifficultyIndex()]);
+  RunTimeline(slot, PHASE3[DifficultyTableIndex()]);
 }

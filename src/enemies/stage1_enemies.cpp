@@ -83,12 +83,6 @@ void FireWandererShot(int slot, double speed) {
   SpawnObject(CAT_BULLET_C, 0, slot, 300, objX[slot], objY[slot], heading, speed, 0, 3);
 }
 
-int DifficultyIndex() {
-  if (difficulty <= 1) return 0;
-  if (difficulty >= 4) return 3;
-  return difficulty - 1;
-}
-
 // ---- Kind 21, the fortress -----------------------------------------------------
 
 constexpr int FORTRESS_BULLET = 5;
@@ -135,7 +129,7 @@ void FireFortressSweep(int slot, int k, double speed) {
 }
 
 void FireFortressVolleys(int slot) {
-  const FortressSet& set = FORTRESS_SETS[DifficultyIndex()];
+  const FortressSet& set = FORTRESS_SETS[DifficultyTableIndex()];
   int age = objAge[slot];
   double x = objX[slot];
   double y = objY[slot];
@@ -287,7 +281,7 @@ constexpr MineBurst MINE_BURSTS[4] = {{3, 16, 4.0}, {3, 12, 6.0}, {5, 16, 4.0}, 
 
 // Silent, like all of the mine's volleys.
 void FireMineBurst(int slot) {
-  const MineBurst& burst = MINE_BURSTS[DifficultyIndex()];
+  const MineBurst& burst = MINE_BURSTS[DifficultyTableIndex()];
   FireFan(5, burst.rows, burst.perRow, CAT_BULLET_C, 0, slot, 500, 0.3, 30.0, 0.0, objX[slot],
           objY[slot], 0.0, burst.speed);
   if (difficulty == 4) {
@@ -340,7 +334,7 @@ void UpdateStage1Kind20(int slot) {
     objVy[slot] = SinglePrecisionComponent(objSpeed[slot], b2, true);
   }
 
-  const WandererShots& shots = WANDERER_SHOTS[DifficultyIndex()];
+  const WandererShots& shots = WANDERER_SHOTS[DifficultyTableIndex()];
   if (shots.chance > 0) {
     // The sure first shot and the random ones are separate triggers.
     if (age == WANDERER_FIRST_SHOT) FireWandererShot(slot, shots.speed);

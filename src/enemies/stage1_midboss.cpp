@@ -249,12 +249,6 @@ void FireMidBossRow(int slot, const MidBossVolley& row) {
   }
 }
 
-int MidBossDifficultyIndex() {
-  if (difficulty <= 1) return 0;
-  if (difficulty >= 4) return 3;
-  return difficulty - 1;
-}
-
 }  // namespace
 
 void UpdateStage1MidBoss(int slot) {
@@ -297,20 +291,13 @@ void UpdateStage1MidBoss(int slot) {
   }
 
   // 6.
-  for (const MidBossVolley& row : MIDBOSS_VOLLEYS[MidBossDifficultyIndex()]) FireMidBossRow(slot, row);
+  for (const MidBossVolley& row : MIDBOSS_VOLLEYS[DifficultyTableIndex()]) FireMidBossRow(slot, row);
 
   // 7. Tested in every phase but the dying one, the departure included.
   if (objHp[slot] <= 0) {
-    objRadius[slot] = 0.0;
     ClearBossGauge();
-    objAge[slot] = 1;
+    EnterDyingPhase(slot, WRECK_CELL, 1, 4, WRECK_CELL);
+    // It dies with 0 hit points, not the 1 of the other dying phases.
     objHp[slot] = 0;
-    objVariant[slot] = DYING_VARIANT;
-    SetKindPicture(slot, objKind[slot], WRECK_CELL);
-    objFirstFrame[slot] = WRECK_CELL;
-    objFrameCount[slot] = 1;
-    objFramePeriod[slot] = 4;
-    objFrame[slot] = WRECK_CELL;
-    objAnimTimer[slot] = 0;
   }
 }
