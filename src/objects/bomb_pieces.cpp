@@ -10,14 +10,6 @@ namespace {
 constexpr int SPARK_KIND = 100;
 constexpr int PIECE_MAX_AGE = 180;
 
-struct SparkCell {
-  int age;
-  int cell;  // effectImages
-};
-
-constexpr SparkCell SPARK_CELLS[] = {{8, 1}, {16, 2}, {24, 3}};
-constexpr int SPARK_END_AGE = 32;
-
 }  // namespace
 
 void UpdateBombPiece(int slot) {
@@ -28,10 +20,7 @@ void UpdateBombPiece(int slot) {
   }
 
   if (objKind[slot] == SPARK_KIND) {
-    for (const SparkCell& step : SPARK_CELLS) {
-      if (objAge[slot] == step.age) objImage[slot] = effectImages[step.cell];
-    }
-    if (objAge[slot] >= SPARK_END_AGE) ClearSlot(slot);
+    PlaySpark(slot);
     return;
   }
 

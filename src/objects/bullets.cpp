@@ -26,14 +26,6 @@ constexpr int OLD_AGE = 1000;
 
 constexpr double ORBIT_RADIUS = 96.0;  // 24 x 4
 
-struct SparkCell {
-  int age;
-  int cell;  // effectImages
-};
-
-constexpr SparkCell SPARK_CELLS[] = {{8, 1}, {16, 2}, {24, 3}};
-constexpr int SPARK_END_AGE = 32;
-
 // The sub-volleys of a variant-40 bullet, one row per difficulty: fired when
 // firstAge <= age <= lastAge and age % every == 0.
 struct SubVolley {
@@ -232,10 +224,7 @@ void UpdateEnemyBullet(int slot) {
 
   // 1. A spark only plays out.
   if (objKind[slot] == SPARK_KIND) {
-    for (const SparkCell& step : SPARK_CELLS) {
-      if (objAge[slot] == step.age) objImage[slot] = effectImages[step.cell];
-    }
-    if (objAge[slot] >= SPARK_END_AGE) ClearSlot(slot);
+    PlaySpark(slot);
     return;
   }
 

@@ -4,6 +4,7 @@
 #include "objects/kind_defaults.h"
 #include "objects/pool.h"
 #include "objects/updaters.h"
+#include "shell/assets.h"
 #include "shell/session.h"
 
 namespace {
@@ -36,6 +37,14 @@ RangeRoutine RoutineOfSlot(int slot) {
 }
 
 bool IsBulletSlot(int slot) { return slot >= 1100 && slot <= 2999; }
+
+struct SparkCell {
+  int age;
+  int cell;  // effectImages
+};
+
+constexpr SparkCell SPARK_CELLS[] = {{8, 1}, {16, 2}, {24, 3}};
+constexpr int SPARK_END_AGE = 32;
 
 }  // namespace
 
@@ -83,6 +92,14 @@ void AdvanceAnimationCell(int slot) {
   if (objFrame[slot] == objFirstFrame[slot] + objFrameCount[slot]) {
     objFrame[slot] -= objFrameCount[slot];
   }
+}
+
+void PlaySpark(int slot) {
+  if (!IsPoolSlot(slot)) return;
+  for (const SparkCell& step : SPARK_CELLS) {
+    if (objAge[slot] == step.age) objImage[slot] = effectImages[step.cell];
+  }
+  if (objAge[slot] >= SPARK_END_AGE) ClearSlot(slot);
 }
 
 void UpdateEnemy(int slot) {

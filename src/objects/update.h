@@ -17,6 +17,10 @@ void UpdateEnemy(int slot);
 // and bomb-piece updaters use it as well.
 void AdvanceAnimationCell(int slot);
 
+// A spark (what a cancelled bullet turns into) playing out, whichever range
+// holds it: effect cells 1-3 at ages 8, 16 and 24, and gone at age 32.
+void PlaySpark(int slot);
+
 // objImage from cell `cell` of row `row` of a picture sheet, set only when both
 // lie inside the sheet: any other row or cell keeps the picture shown.
 template <int ROWS, int CELLS>
