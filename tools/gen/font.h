@@ -56,6 +56,17 @@ struct TextStyle {
   Color shadow = MAGENTA;         // when set, a copy one pixel down-right under the ring
 };
 
+// Capitals `capHeight` tall filled from `top` down to `bottom`, with the
+// default ring: the style of most captions and labels.
+inline TextStyle GradientStyle(int capHeight, Color top, Color bottom, Align align = Align::Center) {
+  TextStyle s;
+  s.capHeight = capHeight;
+  s.top = top;
+  s.bottom = bottom;
+  s.align = align;
+  return s;
+}
+
 // A rendered line: on[y * w + x] is 1 for glyph pixels. capTop is the row of the
 // top of the capitals, baseline the row just below them; ink spans columns
 // inkLeft..inkRight-1 (empty text gives inkLeft == inkRight).

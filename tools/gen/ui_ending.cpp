@@ -14,15 +14,6 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-TextStyle Style(int cap, Color top, Color bottom, Align align = Align::Center) {
-  TextStyle s;
-  s.capHeight = cap;
-  s.top = top;
-  s.bottom = bottom;
-  s.align = align;
-  return s;
-}
-
 void DrawGradient(Canvas& c, int x, int y0, int w, int y1, Color top, Color bottom) {
   for (int y = y0; y < y1; ++y) c.FillRect(x, y, w, 1, Mix(top, bottom, (y - y0) / std::max(1.0, y1 - y0 - 1.0)));
 }
@@ -60,7 +51,7 @@ Canvas MakeEndingFrame() {
   DrawGradient(c, 0, 440, 360, 480, stoneLit, stone);
   c.FillRect(0, 440, 360, 2, pal::GOLD);
   c.FillRect(0, 442, 360, 1, stoneDark);
-  TextStyle name = Style(16, Rgb(255, 236, 170), pal::AMBER);
+  TextStyle name = GradientStyle(16, Rgb(255, 236, 170), pal::AMBER);
   name.outlineWidth = 1;
   DrawText(c, 180, 452, "VELMORA", name);
   for (int side = -1; side <= 1; side += 2)
@@ -112,11 +103,11 @@ Canvas MakeOpeningCards() {
   emblem.Outline(pal::INK);
   DrawStars(c, 12, 12, 232, 200, 50, 3);
   c.Blit(emblem, 0, 24);
-  TextStyle title = Style(30, pal::WHITE, Rgb(90, 170, 255));
+  TextStyle title = GradientStyle(30, pal::WHITE, Rgb(90, 170, 255));
   title.outlineWidth = 2;
   title.shadow = pal::INK;
   DrawText(c, 128, 150, "VELMORA", title);
-  DrawText(c, 128, 194, "AFTER THE LAST BATTLE", Style(9, pal::GOLD, pal::AMBER));
+  DrawText(c, 128, 194, "AFTER THE LAST BATTLE", GradientStyle(9, pal::GOLD, pal::AMBER));
   c.FillRect(40, 216, 176, 1, pal::STEEL);
   return c;
 }
@@ -249,7 +240,7 @@ void StillEnd(Canvas& c, int y0) {
   DrawShipArt(emblem, 128, 70, 60, 0, pal::AMBER);
   emblem.Outline(pal::INK);
   c.Blit(emblem, 0, y0);
-  TextStyle end = Style(22, pal::WHITE, pal::GOLD);
+  TextStyle end = GradientStyle(22, pal::WHITE, pal::GOLD);
   end.outlineWidth = 2;
   DrawText(c, 128, y0 + 140, "THE END", end);
 }
@@ -306,7 +297,7 @@ void DrawCaption(Canvas& c, int y0, const Caption& cap) {
   for (int i = 0; i < n; ++i) {
     const char* line = cap.lines[i];
     bool heading = line[0] == '#';
-    TextStyle s = heading ? Style(13, pal::WHITE, pal::GOLD) : Style(9, pal::WHITE, pal::PALE);
+    TextStyle s = heading ? GradientStyle(13, pal::WHITE, pal::GOLD) : GradientStyle(9, pal::WHITE, pal::PALE);
     if (heading) s.outlineWidth = 2;
     int h = heading ? 24 : 18;
     DrawTextInBox(c, 56, y, 248, h, heading ? line + 1 : line, s);

@@ -27,23 +27,9 @@ TextStyle SmallDigitStyle() {
   return s;
 }
 
-TextStyle LabelStyle(Color top, Color bottom) {
-  TextStyle s;
-  s.align = Align::Center;
-  s.capHeight = 8;
-  s.top = top;
-  s.bottom = bottom;
-  return s;
-}
+TextStyle LabelStyle(Color top, Color bottom) { return GradientStyle(8, top, bottom); }
 
-TextStyle StripStyle(Color top, Color bottom, int cap = 11) {
-  TextStyle s;
-  s.align = Align::Center;
-  s.capHeight = cap;
-  s.top = top;
-  s.bottom = bottom;
-  return s;
-}
+TextStyle StripStyle(Color top, Color bottom, int cap = 11) { return GradientStyle(cap, top, bottom); }
 
 // A 12 x 24 cell on a plate: plain (dark) or highlighted (red, the colour of
 // player index 0, who is always the one naming the entry).

@@ -14,15 +14,6 @@ namespace {
 constexpr Color SWIFT_TRIM = Rgb(244, 216, 128);
 constexpr Color WARDEN_TRIM = Rgb(220, 255, 240);
 
-TextStyle Style(int cap, Color top, Color bottom, Align align = Align::Center) {
-  TextStyle s;
-  s.capHeight = cap;
-  s.top = top;
-  s.bottom = bottom;
-  s.align = align;
-  return s;
-}
-
 // ---------------------------------------------------------------------------
 // Title. Mostly key colour: the backdrop scrolls behind it, the HUD sits on
 // its top 48 rows and the ranking covers its middle for part of each cycle.
@@ -47,19 +38,19 @@ Canvas MakeTitle() {
   DrawShipArt(logo, 180, 38, 44, 0, pal::P1);
   logo.Outline(pal::INK);
   c.Blit(logo, 0, 80);
-  TextStyle name = Style(46, pal::WHITE, Rgb(90, 170, 255));
+  TextStyle name = GradientStyle(46, pal::WHITE, Rgb(90, 170, 255));
   name.outlineWidth = 2;
   name.shadow = pal::INK;
   DrawText(c, 180, 156, "VELMORA", name);
-  TextStyle tag = Style(9, pal::GOLD, pal::AMBER);
+  TextStyle tag = GradientStyle(9, pal::GOLD, pal::AMBER);
   DrawText(c, 180, 224, "DEFENDERS OF THE LAST SKY", tag);
 
-  TextStyle start = Style(15, pal::WHITE, pal::GOLD);
+  TextStyle start = GradientStyle(15, pal::WHITE, pal::GOLD);
   start.outlineWidth = 2;
   DrawText(c, 180, 398, "PRESS START", start);
-  TextStyle help = Style(8, pal::PALE, pal::PALE);
+  TextStyle help = GradientStyle(8, pal::PALE, pal::PALE);
   DrawText(c, 180, 428, "\u2191\u2193 DIFFICULTY      \u2190\u2192 STAGE", help);
-  DrawText(c, 180, 446, "PAD 2 JOINS WITH TWO CREDITS", Style(7, pal::PALE, pal::PALE));
+  DrawText(c, 180, 446, "PAD 2 JOINS WITH TWO CREDITS", GradientStyle(7, pal::PALE, pal::PALE));
   return c;
 }
 
@@ -84,7 +75,7 @@ constexpr OptionFacts OPTION_FACTS[3] = {{"CIRCLES YOU", "STRAIGHT SHOTS"},
 
 // A row of twelve half-unit segments for a speed.
 void DrawMeter(Canvas& c, int x, int y, const char* label, double value, Color lit) {
-  TextStyle s = Style(6, pal::PALE, pal::PALE, Align::Left);
+  TextStyle s = GradientStyle(6, pal::PALE, pal::PALE, Align::Left);
   s.outline = MAGENTA;
   DrawText(c, x, y + 1, label, s);
   int lit2 = static_cast<int>(std::lround(value * 2));
@@ -115,7 +106,7 @@ void DrawPortrait(Canvas& c, int s) {
   const ShipFacts& f = SHIP_FACTS[s];
   DrawMeter(c, x0 + 14, 266, "SPEED", f.speed, pal::GOLD);
   DrawMeter(c, x0 + 14, 278, "FOCUS", f.slow, pal::CYAN);
-  TextStyle note = Style(7, pal::WHITE, pal::PALE);
+  TextStyle note = GradientStyle(7, pal::WHITE, pal::PALE);
   DrawTextInBox(c, x0 + 8, 292, 164, 16, f.volley, note);
   DrawTextInBox(c, x0 + 8, 308, 164, 16, f.focused, note);
 }
@@ -126,7 +117,7 @@ void DrawOptionCard(Canvas& c, int x, int y, int o) {
   // right-hand 24 px of the second player's picture.
   DrawCutPanel(c, x + 12, y + 4, 72, 88, 8, pal::PLATE, pal::STEEL);
   DrawOptionArt(c, x + 48, y + 34, 44, o);
-  TextStyle s = Style(6, pal::WHITE, pal::PALE);
+  TextStyle s = GradientStyle(6, pal::WHITE, pal::PALE);
   s.outline = MAGENTA;
   DrawTextInBox(c, x + 14, y + 62, 68, 12, OPTION_FACTS[o].line1, s);
   DrawTextInBox(c, x + 14, y + 74, 68, 12, OPTION_FACTS[o].line2, s);
@@ -134,32 +125,32 @@ void DrawOptionCard(Canvas& c, int x, int y, int o) {
 
 void DrawBanner(Canvas& c, int x, int y, const char* text, Color edge, Color top, Color bottom) {
   DrawCutPanel(c, x + 2, y + 1, 176, 22, 6, pal::PLATE, edge);
-  DrawTextInBox(c, x + 8, y, 164, 24, text, Style(10, top, bottom));
+  DrawTextInBox(c, x + 8, y, 164, 24, text, GradientStyle(10, top, bottom));
 }
 
 Canvas MakeSelectAtlas() {
   Canvas c(640, 528);
   // Header: its lower half is also the top of both portraits, so it stays clear.
   DrawStrip(c, 0, 6, 360, 36, pal::PLATE, pal::GOLD);
-  TextStyle head = Style(16, pal::WHITE, pal::GOLD);
+  TextStyle head = GradientStyle(16, pal::WHITE, pal::GOLD);
   head.outlineWidth = 2;
   DrawTextInBox(c, 0, 6, 360, 36, "SELECT YOUR SHIP", head);
   for (int s = 0; s < 2; ++s) DrawPortrait(c, s);
 
-  TextStyle p1 = Style(12, pal::P1_HI, pal::P1, Align::Left);
-  TextStyle p2 = Style(12, pal::P2_HI, pal::P2, Align::Left);
+  TextStyle p1 = GradientStyle(12, pal::P1_HI, pal::P1, Align::Left);
+  TextStyle p2 = GradientStyle(12, pal::P2_HI, pal::P2, Align::Left);
   DrawTextInBox(c, 360, 0, 96, 24, "PLAYER 1", p1, 6);
   DrawTextInBox(c, 360, 24, 96, 24, "PLAYER 2", p2, 6);
   // The option label and name end at the right of their box, next to the
   // picture, and leave their left 24 px clear.
-  TextStyle optLabel = Style(9, pal::PALE, pal::PALE, Align::Right);
+  TextStyle optLabel = GradientStyle(9, pal::PALE, pal::PALE, Align::Right);
   DrawTextInBox(c, 384, 48, 72, 24, "OPTION", optLabel, 4);
-  TextStyle optName = Style(12, pal::WHITE, pal::GOLD, Align::Right);
+  TextStyle optName = GradientStyle(12, pal::WHITE, pal::GOLD, Align::Right);
   for (int o = 0; o < 3; ++o) {
     DrawTextInBox(c, 384, 72 + 24 * o, 72, 24, OPTION_NAMES[o], optName, 4);
     DrawOptionCard(c, 360, 144 + 96 * o, o);
   }
-  TextStyle shipName = Style(14, pal::WHITE, pal::GOLD, Align::Left);
+  TextStyle shipName = GradientStyle(14, pal::WHITE, pal::GOLD, Align::Left);
   shipName.outlineWidth = 2;
   for (int s = 0; s < 2; ++s) DrawTextInBox(c, 456, 24 * s, 120, 24, SHIP_NAMES[s], shipName, 8);
 

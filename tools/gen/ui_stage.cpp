@@ -11,15 +11,6 @@
 
 namespace {
 
-TextStyle Style(int cap, Color top, Color bottom, Align align = Align::Center) {
-  TextStyle s;
-  s.capHeight = cap;
-  s.top = top;
-  s.bottom = bottom;
-  s.align = align;
-  return s;
-}
-
 // ---------------------------------------------------------------------------
 // Stage opening.
 
@@ -41,13 +32,14 @@ Canvas MakeShipCards() {
     DrawCutPanel(c, x + 4, 6, 172, 86, 10, pal::PLATE, pal::STEEL);
     c.FillRect(x + 12, 12, 64, 74, pal::NIGHT);
     DrawShipArt(c, x + 44, 49, 60, s, s == 0 ? Rgb(244, 216, 128) : Rgb(220, 255, 240));
-    TextStyle name = Style(15, pal::WHITE, pal::GOLD, Align::Left);
+    TextStyle name = GradientStyle(15, pal::WHITE, pal::GOLD, Align::Left);
     name.outlineWidth = 2;
     DrawTextInBox(c, x + 82, 14, 92, 26, SHIP_NAMES[s], name, 2);
-    TextStyle stat = Style(7, pal::PALE, pal::PALE, Align::Left);
+    TextStyle stat = GradientStyle(7, pal::PALE, pal::PALE, Align::Left);
     DrawTextInBox(c, x + 82, 44, 92, 14, SHIP_STATS[s][0], stat, 2);
     DrawTextInBox(c, x + 82, 58, 92, 14, SHIP_STATS[s][1], stat, 2);
-    DrawTextInBox(c, x + 82, 72, 92, 14, s == 0 ? "LASER" : "7-WAY FAN", Style(7, pal::CYAN, pal::CYAN, Align::Left), 2);
+    DrawTextInBox(c, x + 82, 72, 92, 14, s == 0 ? "LASER" : "7-WAY FAN",
+                  GradientStyle(7, pal::CYAN, pal::CYAN, Align::Left), 2);
   }
   return c;
 }
@@ -59,7 +51,7 @@ Canvas MakeOptionCards() {
     int x = 72 * o;
     DrawCutPanel(c, x + 2, 2, 68, 68, 8, pal::PLATE, pal::STEEL);
     DrawOptionArt(c, x + 36, 28, 38, o);
-    DrawTextInBox(c, x + 4, 52, 64, 14, OPTION_NAMES[o], Style(8, pal::WHITE, pal::GOLD));
+    DrawTextInBox(c, x + 4, 52, 64, 14, OPTION_NAMES[o], GradientStyle(8, pal::WHITE, pal::GOLD));
   }
   return c;
 }
@@ -76,12 +68,12 @@ Canvas MakeMessageWindow() {
 // A message line: a heading with a line under it, or two plain lines.
 void DrawMessage(Canvas& c, int y, const std::string& head, const std::string& body, bool heading) {
   if (heading) {
-    TextStyle h = Style(12, pal::WHITE, pal::GOLD);
+    TextStyle h = GradientStyle(12, pal::WHITE, pal::GOLD);
     DrawTextInBox(c, 10, y + 4, 340, 20, head, h);
-    DrawTextInBox(c, 10, y + 26, 340, 16, body, Style(7, pal::PALE, pal::PALE));
+    DrawTextInBox(c, 10, y + 26, 340, 16, body, GradientStyle(7, pal::PALE, pal::PALE));
   } else {
-    DrawTextInBox(c, 10, y + 6, 340, 16, head, Style(8, pal::WHITE, pal::PALE));
-    DrawTextInBox(c, 10, y + 26, 340, 16, body, Style(8, pal::CYAN, pal::CYAN));
+    DrawTextInBox(c, 10, y + 6, 340, 16, head, GradientStyle(8, pal::WHITE, pal::PALE));
+    DrawTextInBox(c, 10, y + 26, 340, 16, body, GradientStyle(8, pal::CYAN, pal::CYAN));
   }
 }
 
@@ -118,14 +110,15 @@ Canvas MakeResults() {
     DrawCutPanel(c, x, y + 10, 180, 60, 10, draw ? pal::PLATE : (p2 ? Shade(pal::P2_LO, 0.5) : Shade(pal::P1_LO, 0.5)),
                  draw ? pal::STEEL_HI : edge);
     if (draw) {
-      TextStyle t = Style(20, pal::WHITE, pal::PALE);
+      TextStyle t = GradientStyle(20, pal::WHITE, pal::PALE);
       t.outlineWidth = 2;
       DrawTextInBox(c, x, y + 10, 180, 60, "DRAW", t);
       continue;
     }
-    TextStyle who = Style(12, p2 ? pal::P2_HI : pal::P1_HI, edge, Align::Left);
+    TextStyle who = GradientStyle(12, p2 ? pal::P2_HI : pal::P1_HI, edge, Align::Left);
     DrawTextInBox(c, x + 14, y + 14, 60, 18, p2 ? "2P" : "1P", who, 2);
-    TextStyle big = win ? Style(22, pal::WHITE, pal::GOLD) : Style(18, Rgb(170, 170, 190), Rgb(110, 110, 130));
+    TextStyle big = win ? GradientStyle(22, pal::WHITE, pal::GOLD)
+                        : GradientStyle(18, Rgb(170, 170, 190), Rgb(110, 110, 130));
     big.outlineWidth = 2;
     DrawTextInBox(c, x, y + 24, 180, 44, win ? "WIN!" : "LOSE", big);
   }
@@ -211,7 +204,7 @@ Canvas MakeClearScreen(int stage) {
     }
   c.FillRect(TALLY_P1_RIGHT + 15, 84, 1, 264, Shade(sc.glow, 0.25));
   c.FillRect(TALLY_ICON_CENTRE + 36, 84, 1, 264, Shade(sc.glow, 0.25));
-  TextStyle clear = Style(20, pal::WHITE, Mix(sc.glow, pal::GOLD, 0.5));
+  TextStyle clear = GradientStyle(20, pal::WHITE, Mix(sc.glow, pal::GOLD, 0.5));
   clear.outlineWidth = 2;
   DrawText(c, 180, 420, "STAGE " + std::to_string(stage + 1) + " CLEAR", clear);
   return c;
