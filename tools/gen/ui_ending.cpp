@@ -312,13 +312,12 @@ Canvas MakeCaptions() {
 }
 
 bool GenerateEndingPictures(const GenContext& ctx) {
-  bool ok = SavePicture(ctx, "dat/zako850.bmp", MakeEndingFrame());
-  ok = SavePicture(ctx, "dat/zako851.bmp", MakeSmallGlints()) && ok;
-  ok = SavePicture(ctx, "dat/zako855.bmp", MakeSparkles()) && ok;
-  ok = SavePicture(ctx, "dat/zako870.bmp", MakeOpeningCards()) && ok;
-  ok = SavePicture(ctx, "dat/zako871.bmp", MakeStoryPictures()) && ok;
-  ok = SavePicture(ctx, "dat/zako880.bmp", MakeCaptions()) && ok;
-  return ok;
+  return SavePictures(ctx, {{"dat/zako850.bmp", MakeEndingFrame},
+                            {"dat/zako851.bmp", MakeSmallGlints},
+                            {"dat/zako855.bmp", MakeSparkles},
+                            {"dat/zako870.bmp", MakeOpeningCards},
+                            {"dat/zako871.bmp", MakeStoryPictures},
+                            {"dat/zako880.bmp", MakeCaptions}});
 }
 
 }  // namespace

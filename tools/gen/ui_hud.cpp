@@ -313,11 +313,10 @@ Canvas MakeWarningBanner() {
 }
 
 bool GenerateHudPictures(const GenContext& ctx) {
-  bool ok = SavePicture(ctx, "dat/f.bmp", MakeFrameAtlas());
-  ok = SavePicture(ctx, "dat/font4.bmp", MakeBigDigits()) && ok;
-  ok = SavePicture(ctx, "dat/maxmum.bmp", MakeBombMax()) && ok;
-  ok = SavePicture(ctx, "dat/warning0.bmp", MakeWarningBanner()) && ok;
-  return ok;
+  return SavePictures(ctx, {{"dat/f.bmp", MakeFrameAtlas},
+                            {"dat/font4.bmp", MakeBigDigits},
+                            {"dat/maxmum.bmp", MakeBombMax},
+                            {"dat/warning0.bmp", MakeWarningBanner}});
 }
 
 }  // namespace

@@ -204,10 +204,9 @@ Canvas MakeBackdrop() {
 }
 
 bool GenerateMenuPictures(const GenContext& ctx) {
-  bool ok = SavePicture(ctx, "dat/t.bmp", MakeTitle());
-  ok = SavePicture(ctx, "dat/psel.bmp", MakeSelectAtlas()) && ok;
-  ok = SavePicture(ctx, "dat/pselbg.bmp", MakeBackdrop()) && ok;
-  return ok;
+  return SavePictures(ctx, {{"dat/t.bmp", MakeTitle},
+                            {"dat/psel.bmp", MakeSelectAtlas},
+                            {"dat/pselbg.bmp", MakeBackdrop}});
 }
 
 }  // namespace

@@ -251,15 +251,14 @@ Canvas MakeLetterSprites() {
 }
 
 bool GenerateStagePictures(const GenContext& ctx) {
-  bool ok = SavePicture(ctx, "dat/F_uri.bmp", MakeShipCards());
-  ok = SavePicture(ctx, "dat/F_go.bmp", MakeOptionCards()) && ok;
-  ok = SavePicture(ctx, "dat/waku_m_01.bmp", MakeMessageWindow()) && ok;
-  ok = SavePicture(ctx, "dat/mes_01.bmp", MakeMessageLines()) && ok;
-  ok = SavePicture(ctx, "dat/F_res.bmp", MakeResults()) && ok;
+  bool ok = SavePictures(ctx, {{"dat/F_uri.bmp", MakeShipCards},
+                               {"dat/F_go.bmp", MakeOptionCards},
+                               {"dat/waku_m_01.bmp", MakeMessageWindow},
+                               {"dat/mes_01.bmp", MakeMessageLines},
+                               {"dat/F_res.bmp", MakeResults}});
   for (int s = 0; s < 3; ++s)
     ok = SavePicture(ctx, "dat/ic0" + std::to_string(s + 1) + ".bmp", MakeClearScreen(s)) && ok;
-  ok = SavePicture(ctx, "dat/f123.bmp", MakeDigitSprites()) && ok;
-  ok = SavePicture(ctx, "dat/fabc.bmp", MakeLetterSprites()) && ok;
+  ok = SavePictures(ctx, {{"dat/f123.bmp", MakeDigitSprites}, {"dat/fabc.bmp", MakeLetterSprites}}) && ok;
   return ok;
 }
 
