@@ -5,6 +5,7 @@
 #include "enemies/boss_state.h"
 #include "objects/kind_defaults.h"
 #include "objects/pool.h"
+#include "objects/update.h"
 #include "shell/assets.h"
 #include "shell/session.h"
 
@@ -14,7 +15,6 @@ constexpr int GAUGE_FILL_STEP = 6;
 constexpr int GAUGE_FILL_LAST_AGE = 61;
 constexpr int FIRST_BULLET_SLOT = 1100;
 constexpr int LAST_BULLET_SLOT = 2999;
-constexpr int SPARK_KIND = 100;
 
 }  // namespace
 
@@ -61,20 +61,7 @@ void ClearBossGauge() {
 }
 
 void CancelAllEnemyBullets() {
-  for (int slot = FIRST_BULLET_SLOT; slot <= LAST_BULLET_SLOT; ++slot) {
-    // Position, velocity and life stay: each spark plays out where it was.
-    objAge[slot] = 1;
-    objKind[slot] = SPARK_KIND;
-    objVariant[slot] = 100;
-    objHp[slot] = 0;
-    objRadius[slot] = 0.0;
-    objImage[slot] = effectImages[0];
-    objFirstFrame[slot] = 1;
-    objFrame[slot] = 1;
-    objFrameCount[slot] = 1;
-    objFramePeriod[slot] = 4;
-    objAnimTimer[slot] = 0;
-  }
+  for (int slot = FIRST_BULLET_SLOT; slot <= LAST_BULLET_SLOT; ++slot) CancelBullet(slot);
 }
 
 int DifficultyTableIndex() {

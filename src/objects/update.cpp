@@ -38,6 +38,8 @@ RangeRoutine RoutineOfSlot(int slot) {
 
 bool IsBulletSlot(int slot) { return slot >= 1100 && slot <= 2999; }
 
+constexpr int SPARK_KIND = 100;
+
 struct SparkCell {
   int age;
   int cell;  // effectImages
@@ -92,6 +94,21 @@ void AdvanceAnimationCell(int slot) {
   if (objFrame[slot] == objFirstFrame[slot] + objFrameCount[slot]) {
     objFrame[slot] -= objFrameCount[slot];
   }
+}
+
+void CancelBullet(int slot) {
+  if (!IsPoolSlot(slot)) return;
+  objAge[slot] = 1;
+  objKind[slot] = SPARK_KIND;
+  objVariant[slot] = 100;
+  objHp[slot] = 0;
+  objRadius[slot] = 0.0;
+  objImage[slot] = effectImages[0];
+  objFirstFrame[slot] = 1;
+  objFrame[slot] = 1;
+  objFrameCount[slot] = 1;
+  objFramePeriod[slot] = 4;
+  objAnimTimer[slot] = 0;
 }
 
 void PlaySpark(int slot) {

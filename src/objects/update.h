@@ -17,6 +17,10 @@ void UpdateEnemy(int slot);
 // and bomb-piece updaters use it as well.
 void AdvanceAnimationCell(int slot);
 
+// A bullet cancelled in place (by a bomb, or a boss's death): it becomes a
+// harmless spark that keeps its position, velocity and life, from age 1.
+void CancelBullet(int slot);
+
 // A spark (what a cancelled bullet turns into) playing out, whichever range
 // holds it: effect cells 1-3 at ages 8, 16 and 24, and gone at age 32.
 void PlaySpark(int slot);

@@ -204,22 +204,6 @@ bool Touches(double x1, double y1, double r1, double x2, double y2, double r2) {
   return dx * dx + dy * dy < reach * reach;
 }
 
-// The bullet plays out as a spark where it was cancelled: it keeps its
-// position, velocity and life.
-void TurnBulletIntoSpark(int u) {
-  objRadius[u] = 0.0;
-  objKind[u] = 100;
-  objVariant[u] = 100;
-  objAge[u] = 1;
-  objHp[u] = 0;
-  objImage[u] = effectImages[0];
-  objFirstFrame[u] = 1;
-  objFrameCount[u] = 1;
-  objFramePeriod[u] = 4;
-  objFrame[u] = 1;
-  objAnimTimer[u] = 0;
-}
-
 void CancelBulletsByBomb(int p) {
   if (barrierTimer[p] <= 0) return;
   for (int k = 0; k < BOMB_PIECES_TESTED; ++k) {
@@ -230,7 +214,7 @@ void CancelBulletsByBomb(int p) {
       cancelCount[p] += 1;
       playerScore[p] += 10;
       soundRequest[SE_OPTION_SHOT] = 1;
-      TurnBulletIntoSpark(u);
+      CancelBullet(u);
     }
   }
   // A barrier pays only above 100 cancels; a smaller count carries over into
