@@ -33,7 +33,7 @@ constexpr int WRECK_PERIOD = 4;
 
 // Where a volley leaves from. A fan leaves from one wing gun or from both
 // (each with its own aim); a spread is bullets spawned one by one from the
-// craft's centre.
+// craft's centre (Centre).
 enum class Gun { Left, Right, Both, Centre };
 enum class Shape { Fan, Spread };
 
@@ -152,7 +152,6 @@ void FireVolley(int slot, const GunshipVolley& v) {
   }
   if (v.gun == Gun::Left || v.gun == Gun::Both) FireFromGun(slot, v, objX[slot] - WING_GUN_X);
   if (v.gun == Gun::Right || v.gun == Gun::Both) FireFromGun(slot, v, objX[slot] + WING_GUN_X);
-  if (v.gun == Gun::Centre) FireFromGun(slot, v, objX[slot]);
 }
 
 template <int N>
