@@ -8,8 +8,3 @@ void RunStage2Area1();
 void RunStage2Area2();
 void RunStage2Area3();
 void RunStage2Area4();
-void RunStage3MapRows();
-void RunStage3Area1();
-void RunStage3Area2();
-void RunStage3Area3();
-void RunStage3Area4();

@@ -23,6 +23,7 @@
 #include "stages/scroll.h"
 #include "stages/ending.h"
 #include "stages/stage1.h"
+#include "stages/stage3.h"
 #include "stages/stage_start.h"
 
 namespace {
