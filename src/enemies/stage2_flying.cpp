@@ -10,6 +10,7 @@
 #include "objects/spawn.h"
 #include "objects/volleys.h"
 #include "platform/platform.h"
+#include "play/player.h"
 #include "shell/assets.h"
 #include "shell/session.h"
 
@@ -245,14 +246,19 @@ constexpr CarrierVolley CARRIER_VOLLEYS[] = {
     {4, 120, 0, -24, 1, 1, 0, 0, TOWARD_H, 3.7, 700},
 };
 
-// Straight down unless the player is off to one side below it; on difficulty
-// 3 the fan then goes up instead.
+// Toward the side below it where the player is, else straight down (on
+// difficulty 3 straight up instead).
 double CarrierHeading(int slot) {
-  double a = AngleToPlayer(0, objX[slot], objY[slot]);
+  double otherwise = difficulty == 3 ? 180.0 : 3.0;
+  int target = PickTargetPlayer();
+  // A ship exactly in line below is on neither side, though the angle of
+  // that line comes out a hair below 0.
+  if (playerX[target] == objX[slot]) return otherwise;
+  double a = AngleBetween(objX[slot], objY[slot], playerX[target], playerY[target]);
   if (a < 0.0) a += 360.0;
   if (a > 0.0 && a < 90.0) return 5.0;
   if (a > 270.0 && a < 360.0) return -5.0;
-  return difficulty == 3 ? 180.0 : 3.0;
+  return otherwise;
 }
 
 void PlacePods(int slot) {
