@@ -13,4 +13,3 @@ void RunStage3Area1();
 void RunStage3Area2();
 void RunStage3Area3();
 void RunStage3Area4();
-void RunEnding();

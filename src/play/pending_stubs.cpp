@@ -13,4 +13,3 @@
 [[gnu::weak]] void RunStage3Area2() {}    // pending: stage 3 script
 [[gnu::weak]] void RunStage3Area3() {}    // pending: stage 3 script
 [[gnu::weak]] void RunStage3Area4() {}    // pending: stage 3 script
-[[gnu::weak]] void RunEnding() {}         // pending: ending

@@ -21,6 +21,7 @@
 #include "shell/pads.h"
 #include "shell/session.h"
 #include "stages/scroll.h"
+#include "stages/ending.h"
 #include "stages/stage1.h"
 #include "stages/stage_start.h"
 
