@@ -5,12 +5,6 @@
 // time; delete the stand-in here when it lands.
 #include "enemies/behaviours.h"
 
-[[gnu::weak]] void UpdateStage2Kind21(int) {}
-[[gnu::weak]] void UpdateStage2Kind22(int) {}
-[[gnu::weak]] void UpdateStage2Kind23(int) {}
-[[gnu::weak]] void UpdateStage2Kind50(int) {}
-[[gnu::weak]] void UpdateStage2Kind55(int) {}
-[[gnu::weak]] void UpdateStage2Kind60(int) {}
 [[gnu::weak]] void UpdateStage2MidBoss(int) {}
 [[gnu::weak]] void UpdateStage2Kind81(int) {}
 [[gnu::weak]] void UpdateStage2Kind82(int) {}
