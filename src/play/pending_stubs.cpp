@@ -8,9 +8,3 @@
 [[gnu::weak]] void RunStage2Area2() {}    // pending: stage 2 script
 [[gnu::weak]] void RunStage2Area3() {}    // pending: stage 2 script
 [[gnu::weak]] void RunStage2Area4() {}    // pending: stage 2 script
-[[gnu::weak]] void RunStage3MapRows() {}  // pending: stage 3 map rows
-[[gnu::weak]] void RunStage3Area1() {}    // pending: stage 3 script
-[[gnu::weak]] void RunStage3Area2() {}    // pending: stage 3 script
-[[gnu::weak]] void RunStage3Area3() {}    // pending: stage 3 script
-[[gnu::weak]] void RunStage3Area4() {}    // pending: stage 3 script
-[[gnu::weak]] void RunEnding() {}         // pending: ending

@@ -21,7 +21,9 @@
 #include "shell/pads.h"
 #include "shell/session.h"
 #include "stages/scroll.h"
+#include "stages/ending.h"
 #include "stages/stage1.h"
+#include "stages/stage3.h"
 #include "stages/stage_start.h"
 
 namespace {
