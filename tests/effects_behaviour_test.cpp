@@ -71,7 +71,7 @@ TEST_F(EffectsBehaviourTest, InlineKindsAreFreedAtTheirBoundsOrDestroyed) {
       {2, 90, 100, 100, 1, false, false}, {2, 90, 100, 100, 0, true, true},
       {3, 58, 100, 540, 1, true, false},  {3, 94, 100, 100, -3, true, true},
       {8, 60, 100, 600, 1, false, false},  // the ending runs the common kinds only
-      {2, 60, 100, 600, 1, false, false},  // another stage's kind 60
+      {2, 60, 100, 500, 1, false, false},  // stage 1's bound is not stage 2's kind 60
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " kind " << c.kind);

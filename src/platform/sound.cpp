@@ -118,14 +118,14 @@ std::shared_ptr<const Pcm> LoadPcm(const std::string& file) {
   if (hit != pcmByFile.end()) {
     if (auto pcm = hit->second.lock()) return pcm;
   }
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return nullptr;
+  if (!SDL_LoadWAV(file.c_str(), &wavFormat, &buf, &len)) return nullptr;
   auto pcm = std::make_shared<Pcm>();
   // One conversion of the whole file (a stream would drop the resampler's tail).
   SDL_AudioCVT cvt;
-  bool ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, MIX_RATE) >= 0;
+  bool ok = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 2, MIX_RATE) >= 0;
   if (ok) {
     std::vector<Uint8> work(static_cast<std::size_t>(len) * static_cast<std::size_t>(cvt.len_mult));
     std::copy(buf, buf + len, work.begin());

@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "play/continue_prompt.h"
 #include "play/firing.h"
-#include "play/pending.h"
+#include "stages/stage2.h"
 #include "play/player.h"
 #include "play/shots.h"
 #include "shell/assets.h"
@@ -23,6 +23,7 @@
 #include "stages/scroll.h"
 #include "stages/ending.h"
 #include "stages/stage1.h"
+#include "stages/stage3.h"
 #include "stages/stage_start.h"
 
 namespace {
