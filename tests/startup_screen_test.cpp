@@ -34,6 +34,12 @@ void WatchThirdPass(int point) {
 using StartupScreen = MenusTest;
 
 TEST_F(StartupScreen, FirstFramesOfTheTitleAreDrawn) {
+  // Start from a platform that is down, with nothing held: an earlier test in
+  // the same process may have left it up, closed or with Escape held.
+  EndPlatform();
+  HeadlessSetKey(1, false);
+  HeadlessSetPad(1, 0);
+  HeadlessSetPad(2, 0);
   PlatformSetHeadless(true);
   passes = 0;
   colours.clear();
