@@ -300,12 +300,6 @@ constexpr int GUN_LOOP_AGE = 500;
 // A wreck is freed off the field only once its own age has passed this.
 constexpr int WRECK_MIN_AGE = 300;
 
-int DifficultyIndex() {
-  if (difficulty <= 1) return 0;
-  if (difficulty >= 4) return 3;
-  return difficulty - 1;
-}
-
 double PortX(int slot, Port port) {
   switch (port) {
     case Port::Left:
@@ -392,7 +386,7 @@ void RunAttack(int slot) {
   if (objX[slot] < BOX_LEFT || objX[slot] > BOX_RIGHT) objVx[slot] = -objVx[slot];
   if (objY[slot] < BOX_TOP || objY[slot] > BOX_BOTTOM) objVy[slot] = -objVy[slot];
 
-  const MidBossAttack& attack = MIDBOSS_ATTACKS[DifficultyIndex()];
+  const MidBossAttack& attack = MIDBOSS_ATTACKS[DifficultyTableIndex()];
   for (std::span<const TimedFan> fans : attack.timed) FireTimedFans(slot, fans);
   FirePlainFans(slot, attack.plain);
 }
@@ -500,7 +494,7 @@ void UpdateStage2Kind81(int) {}
 
 void UpdateStage2Kind82(int slot) {
   if (!IsPoolSlot(slot)) return;
-  const GunSet& set = GUN_SETS[DifficultyIndex()];
+  const GunSet& set = GUN_SETS[DifficultyTableIndex()];
 
   switch (objVariant[slot]) {
     case GUN_VARIANT_ATTACHED: {
