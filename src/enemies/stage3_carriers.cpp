@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "enemies/behaviours.h"
+#include "enemies/stage3.h"
 #include "enemies/stage3_fortress.h"
 #include "objects/angles.h"
 #include "objects/destroy.h"
@@ -314,22 +315,6 @@ void SpawnFortressParts(int slot, const PartMount (&parts)[N]) {
   for (const PartMount& part : parts) SpawnPart(part, part.slot, slot, FORTRESS_PART_LIFE);
 }
 
-// ---- Turret cells ----------------------------------------------------------------
-
-// Whole-degree headings in (low, high] and their cell.
-struct HeadingSector {
-  int low;
-  int high;
-  int cell;
-};
-
-constexpr HeadingSector HEADING_SECTORS[] = {
-    {-1, 11, 8},    {11, 33, 9},    {33, 56, 10},   {56, 78, 11},   {78, 101, 12},
-    {101, 123, 13}, {123, 146, 14}, {146, 168, 15}, {168, 191, 0},  {191, 213, 1},
-    {213, 236, 2},  {236, 258, 3},  {258, 281, 4},  {281, 303, 5},  {303, 326, 6},
-    {326, 348, 7},  {348, 359, 8},
-};
-
 }  // namespace
 
 int TurretCellForHeading(double heading) {
@@ -337,10 +322,7 @@ int TurretCellForHeading(double heading) {
   if (!std::isfinite(heading) || std::fabs(heading) > 1e9) return 8;
   int degrees = static_cast<int>(heading) % 360;
   if (degrees < 0) degrees += 360;
-  for (const HeadingSector& sector : HEADING_SECTORS) {
-    if (degrees > sector.low && degrees <= sector.high) return sector.cell;
-  }
-  return 8;
+  return HeadingSector(degrees);
 }
 
 void DropDispenserItem(int slot) {

@@ -4,7 +4,8 @@
 #pragma once
 
 // The cell (0-15) of a 16-cell turret row for a heading: the game angle is cut
-// to whole degrees, taken into 0..359 and sorted into 22.5-degree sectors.
+// to whole degrees, taken into 0..359 and sorted into 22.5-degree sectors
+// (HeadingSector).
 // Cell 8 looks down, 12 left, 0 up and 4 right.
 int TurretCellForHeading(double heading);
 
