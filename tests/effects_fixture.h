@@ -1,12 +1,15 @@
 // Set-up of the effects and enemy-model tests: the object fixture plus the
 // session, player, boss and sound globals these routines read and write, all
-// put back afterwards.
+// put back afterwards, and a few helpers to drive the pool and count what a
+// behaviour fired.
 #pragma once
 
 #include <cstring>
 #include <vector>
 
 #include "enemies/boss_state.h"
+#include "objects/spawn.h"
+#include "objects/update.h"
 #include "objects_fixture.h"
 
 // The bullets, items or explosions a test collects from a range, in slot order.
@@ -25,6 +28,11 @@ inline std::vector<Spawned> LiveIn(int first, int last) {
   }
   return out;
 }
+
+// The slot ranges of the three bullet codes.
+constexpr int BULLETS_A_FIRST = 1100, BULLETS_A_LAST = 1199;
+constexpr int BULLETS_B_FIRST = 1200, BULLETS_B_LAST = 1999;
+constexpr int BULLETS_C_FIRST = 2000, BULLETS_C_LAST = 2999;
 
 class EffectsTest : public ObjectsTest {
  protected:
@@ -57,6 +65,37 @@ class EffectsTest : public ObjectsTest {
     bossGauge = saved_.bossGauge;
     std::memcpy(soundRequest, saved_.soundRequest, sizeof(soundRequest));
     ObjectsTest::TearDown();
+  }
+
+  // The behaviour called once with the slot at the given age.
+  static void CallAt(void (*behaviour)(int), int slot, int age) {
+    objAge[slot] = age;
+    behaviour(slot);
+  }
+
+  // One pool frame: every live slot updated in slot order.
+  static void RunFrames(int frames) {
+    for (int f = 0; f < frames; ++f) {
+      for (int s = 0; s < POOL_SLOTS; ++s) {
+        if (objAge[s] > 0) UpdateSlot(s);
+      }
+    }
+  }
+
+  static void ClearRange(int first, int last) {
+    for (int s = first; s <= last; ++s) ClearSlot(s);
+  }
+
+  static int CountKind(int first, int last, int kind) {
+    int n = 0;
+    for (int s = first; s <= last; ++s) n += objAge[s] > 0 && objKind[s] == kind;
+    return n;
+  }
+
+  static int CountLive(int first, int last) {
+    int n = 0;
+    for (int s = first; s <= last; ++s) n += objAge[s] > 0;
+    return n;
   }
 
  private:

@@ -26,37 +26,7 @@ class Stage2BossTest : public StagesTest {
     SeedRandom(7);
   }
 
-  // The behaviour called once with the slot at the given age.
-  static void CallAt(void (*behaviour)(int), int slot, int age) {
-    objAge[slot] = age;
-    behaviour(slot);
-  }
-
-  // Pool frames: every live slot updated in slot order.
-  static void RunFrames(int frames) {
-    for (int f = 0; f < frames; ++f) {
-      for (int s = 0; s < POOL_SLOTS; ++s) {
-        if (objAge[s] > 0) UpdateSlot(s);
-      }
-    }
-  }
-
-  static void ClearRange(int first, int last) {
-    for (int s = first; s <= last; ++s) ClearSlot(s);
-  }
   static void ClearBullets() { ClearRange(1100, 2999); }
-
-  static int CountLive(int first, int last) {
-    int n = 0;
-    for (int s = first; s <= last; ++s) n += objAge[s] > 0;
-    return n;
-  }
-
-  static int CountKind(int first, int last, int kind) {
-    int n = 0;
-    for (int s = first; s <= last; ++s) n += objAge[s] > 0 && objKind[s] == kind;
-    return n;
-  }
 
   // The mid-boss as the area-2 script places it.
   static void PlaceMidBoss() { SpawnObject(MIDBOSS, 0, -1, 10000, 240, -192, 0.0, 1.0, 0, 80); }

@@ -19,9 +19,6 @@ namespace {
 
 constexpr int BOSS = 100;
 constexpr int BULLETS_FIRST = 1100, BULLETS_LAST = 2999;
-constexpr int BULLETS_A_FIRST = 1100, BULLETS_A_LAST = 1199;
-constexpr int BULLETS_B_FIRST = 1200, BULLETS_B_LAST = 1999;
-constexpr int BULLETS_C_FIRST = 2000, BULLETS_C_LAST = 2999;
 
 class Stage3Boss : public StagesTest {
  protected:
@@ -49,40 +46,10 @@ class Stage3Boss : public StagesTest {
     bossHp = hp;
   }
 
-  // One pool frame: every live slot updated in slot order.
-  static void RunFrames(int frames) {
-    for (int f = 0; f < frames; ++f) {
-      for (int s = 0; s < POOL_SLOTS; ++s) {
-        if (objAge[s] > 0) UpdateSlot(s);
-      }
-    }
-  }
-
   // The clock raised and the behaviour called, without moving anything.
   static void Tick(void (*behaviour)(int), int slot) {
     objAge[slot] += 1;
     behaviour(slot);
-  }
-
-  static void CallAt(void (*behaviour)(int), int slot, int age) {
-    objAge[slot] = age;
-    behaviour(slot);
-  }
-
-  static void ClearRange(int first, int last) {
-    for (int s = first; s <= last; ++s) ClearSlot(s);
-  }
-
-  static int CountKind(int first, int last, int kind) {
-    int n = 0;
-    for (int s = first; s <= last; ++s) n += objAge[s] > 0 && objKind[s] == kind;
-    return n;
-  }
-
-  static int CountLive(int first, int last) {
-    int n = 0;
-    for (int s = first; s <= last; ++s) n += objAge[s] > 0;
-    return n;
   }
 
   // The bullets of one call of a routine at an age, the bullet ranges emptied

@@ -43,20 +43,9 @@ class Stage3Enemies : public EffectsTest {
     }
   }
 
-  // The behaviour called once with the slot at the given age.
-  static void CallAt(void (*behaviour)(int), int slot, int age) {
-    objAge[slot] = age;
-    behaviour(slot);
-  }
-
   static std::vector<Spawned> Bullets() { return LiveIn(1100, 2999); }
   static void ClearBullets() {
     for (int s = 1100; s <= 2999; ++s) ClearSlot(s);
-  }
-  static int CountLive(int first, int last) {
-    int n = 0;
-    for (int s = first; s <= last; ++s) n += objAge[s] > 0;
-    return n;
   }
 };
 

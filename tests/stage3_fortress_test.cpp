@@ -37,12 +37,6 @@ class Stage3Fortress : public StagesTest {
     SpawnObject(slot, variant, parent, 90000, x, y, 0.0, 0.0, 0, kind);
   }
 
-  // The behaviour called once with the slot at the given age.
-  static void CallAt(void (*behaviour)(int), int slot, int age) {
-    objAge[slot] = age;
-    behaviour(slot);
-  }
-
   // Pool updates of the given slot only, with the frame's sounds cleared.
   static void Step(int slot, int frames = 1) {
     for (int f = 0; f < frames; ++f) {
@@ -68,9 +62,6 @@ class Stage3Fortress : public StagesTest {
     int n = 0;
     for (const Spawned& s : got) n += s.kind == kind;
     return n;
-  }
-  static void ClearRange(int first, int last) {
-    for (int s = first; s <= last; ++s) ClearSlot(s);
   }
 };
 
