@@ -32,6 +32,15 @@ void EnterDyingPhase(int slot, int firstFrame, int frameCount, int framePeriod, 
   SetKindPicture(slot, objKind[slot], frame);
 }
 
+void ShowCells(int slot, int firstFrame, int frameCount, int framePeriod) {
+  if (!IsPoolSlot(slot)) return;
+  objFirstFrame[slot] = firstFrame;
+  objFrame[slot] = firstFrame;
+  objFrameCount[slot] = frameCount;
+  objFramePeriod[slot] = framePeriod;
+  objAnimTimer[slot] = 0;
+}
+
 void RunBossGauge(int slot, int hitPoints, bool entryPhase, bool followsHp) {
   if (!IsPoolSlot(slot)) return;
   currentBossSlot = slot;

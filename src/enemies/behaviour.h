@@ -34,6 +34,10 @@ constexpr int DYING_VARIANT = 100;
 // the caller's, as each enemy does them differently.
 void EnterDyingPhase(int slot, int firstFrame, int frameCount, int framePeriod, int frame);
 
+// The slot shows a loop of `frameCount` cells from `firstFrame`, one cell
+// every `framePeriod` frames, starting afresh on its first cell.
+void ShowCells(int slot, int firstFrame, int frameCount, int framePeriod);
+
 // The boss gauge, run every frame by the core of a boss or mid-boss (and by
 // any object that runs the core's routine, so the last of them updated in the
 // frame owns the gauge):

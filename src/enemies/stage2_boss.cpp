@@ -449,11 +449,7 @@ void RunDeathSequence(int slot) {
 void RunHalf(int slot, double spin) {
   objVy[slot] += FALL_STEP;
   SetKindPicture(slot, objKind[slot], HALF_CELL);
-  objFirstFrame[slot] = HALF_CELL;
-  objFrameCount[slot] = 1;
-  objFramePeriod[slot] = 4;
-  objFrame[slot] = HALF_CELL;
-  objAnimTimer[slot] = 0;
+  ShowCells(slot, HALF_CELL, 1, 4);
   objSpin[slot] += spin;
 }
 
@@ -655,11 +651,7 @@ void UpdateStage2Kind98(int slot) {
     objHp[slot] = 0;
     objRadius[slot] = 0.0;
     SetKindPicture(slot, objKind[slot], 4);
-    objFirstFrame[slot] = 4;
-    objFrameCount[slot] = 4;
-    objFramePeriod[slot] = 8;
-    objFrame[slot] = 4;
-    objAnimTimer[slot] = 0;
+    ShowCells(slot, 4, 4, 8);
   }
   if (age == HULK_HAND_OVER_AGE) sceneFrame = STAGE_CLEAR_LEAD_IN_FRAME;
   if (age == HULK_GONE_AGE) ClearSlot(slot);

@@ -216,11 +216,7 @@ void FireBatteryVolleys(int slot) {
 
 void ShowBatteryWreck(int slot) {
   objRadius[slot] = 0.0;
-  objFirstFrame[slot] = 0;
-  objFrameCount[slot] = 1;
-  objFramePeriod[slot] = 4;
-  objFrame[slot] = 0;
-  objAnimTimer[slot] = 0;
+  ShowCells(slot, 0, 1, 4);
 }
 
 // The scorch mark stays on the ground layer after the wreck has gone.
@@ -259,11 +255,7 @@ void FireTurret(int slot) {
 void WreckTurret(int slot) {
   objRadius[slot] = 0.0;
   objKind[slot] = STAGE2_TURRET_WRECK_KIND;
-  objFirstFrame[slot] = 0;
-  objFrameCount[slot] = 1;
-  objFramePeriod[slot] = 4;
-  objFrame[slot] = 0;
-  objAnimTimer[slot] = 0;
+  ShowCells(slot, 0, 1, 4);
   soundRequest[SE_EXPLOSION] = 1;
   SpawnObject(CAT_EXPLOSION, 0, 0, EXPLOSION_LIFE, objX[slot], objY[slot], 0.0, 0.0, 0, 0);
 }

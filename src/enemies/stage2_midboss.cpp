@@ -400,11 +400,7 @@ void ReleasePieces(int slot) {
     objParent[s] = -1;
     objRadius[s] = 0.0;
     SetKindPicture(s, PIECE_WRECK_KIND, PIECE_WRECK_CELL);
-    objFirstFrame[s] = PIECE_WRECK_CELL;
-    objFrameCount[s] = 1;
-    objFramePeriod[s] = 4;
-    objFrame[s] = PIECE_WRECK_CELL;
-    objAnimTimer[s] = 0;
+    ShowCells(s, PIECE_WRECK_CELL, 1, 4);
     objVx[s] = piece.vx;
     objVy[s] = piece.vy;
   }

@@ -292,11 +292,7 @@ void RunEntry(int slot) {
   if (age == STAND_AGE) {
     StopBoss(slot);
     objSpin[slot] = 0.0;
-    objFirstFrame[slot] = 2;
-    objFrame[slot] = 2;
-    objFrameCount[slot] = 2;
-    objFramePeriod[slot] = 4;
-    objAnimTimer[slot] = 0;
+    ShowCells(slot, 2, 2, 4);
   }
 
   if (age == BODY_AGE) {
@@ -437,14 +433,6 @@ void RunDeathSequence(int slot) {
 
 // ---- Body tiles ----------------------------------------------------------------
 
-void ShowTileCell(int slot, int cell, int frameCount, int framePeriod) {
-  objFirstFrame[slot] = cell;
-  objFrame[slot] = cell;
-  objFrameCount[slot] = frameCount;
-  objFramePeriod[slot] = framePeriod;
-  objAnimTimer[slot] = 0;
-}
-
 // The picture, hit radius and self-closing of a tile by its state. True when
 // the tile is open (and so fires).
 bool RunTileState(int slot, const TileCells& cells) {
@@ -465,12 +453,12 @@ bool RunTileState(int slot, const TileCells& cells) {
   int age = objAge[slot];
   for (const TileStill& still : TILE_STILLS) {
     if (age == still.openAge || age == still.closeAge) {
-      ShowTileCell(slot, cells.firstStill + still.cellStep, 1, 10000);
+      ShowCells(slot, cells.firstStill + still.cellStep, 1, 10000);
       objRadius[slot] = 0.0;
     }
   }
   if (age == TILE_LOOP_AGE) {
-    ShowTileCell(slot, cells.firstLoop, TILE_LOOP_CELLS, TILE_LOOP_PERIOD);
+    ShowCells(slot, cells.firstLoop, TILE_LOOP_CELLS, TILE_LOOP_PERIOD);
     objRadius[slot] = 0.0;
   }
   if (age == TILE_HITTABLE_AGE) objRadius[slot] = TILE_HIT_RADIUS;

@@ -4,6 +4,7 @@
 // gun itself (51), which also rides on the carriers and fortresses.
 #include <cmath>
 
+#include "enemies/behaviour.h"
 #include "enemies/behaviours.h"
 #include "enemies/stage3.h"
 #include "objects/angles.h"
@@ -98,13 +99,7 @@ void TurnWandering(int slot) {
     if (dash.speed != KEEP_SPEED) objSpeed[slot] = dash.speed;
     objVx[slot] = objSpeed[slot] * std::sin(dash.b * DEG_TO_RAD);
     objVy[slot] = objSpeed[slot] * std::cos(dash.b * DEG_TO_RAD);
-    if (dash.cell != KEEP_CELL) {
-      objFirstFrame[slot] = dash.cell;
-      objFrame[slot] = dash.cell;
-      objFrameCount[slot] = 1;
-      objFramePeriod[slot] = 4;
-      objAnimTimer[slot] = 0;
-    }
+    if (dash.cell != KEEP_CELL) ShowCells(slot, dash.cell, 1, 4);
     break;
   }
   // Only at a turn: a bouncer that drifted past an edge heads back in.

@@ -5,6 +5,7 @@
 // item dispenser.
 #include <cmath>
 
+#include "enemies/behaviour.h"
 #include "enemies/behaviours.h"
 #include "enemies/stage3.h"
 #include "enemies/stage3_fortress.h"
@@ -332,14 +333,7 @@ void DropDispenserItem(int slot) {
   SpawnObject(CAT_ITEM, 0, 0, 500, objX[slot], objY[slot], (r - 5) / 10.0, -2.0, 1, itemKind);
 }
 
-void HoldCell(int slot, int cell) {
-  if (!IsPoolSlot(slot)) return;
-  objFirstFrame[slot] = cell;
-  objFrame[slot] = cell;
-  objFrameCount[slot] = 1;
-  objFramePeriod[slot] = 4;
-  objAnimTimer[slot] = 0;
-}
+void HoldCell(int slot, int cell) { ShowCells(slot, cell, 1, 4); }
 
 void UpdateStage3Kind52(int slot) {
   if (!IsPoolSlot(slot)) return;
@@ -397,11 +391,7 @@ void UpdateStage3Kind52(int slot) {
     objAge[slot] = 1;
     objHp[slot] = 1;
     objVariant[slot] = 0;
-    objFirstFrame[slot] = 0;
-    objFrame[slot] = 0;
-    objFrameCount[slot] = 8;
-    objFramePeriod[slot] = 8;
-    objAnimTimer[slot] = 0;
+    ShowCells(slot, 0, 8, 8);
   }
 
   // 4.

@@ -187,11 +187,7 @@ void RunGunDeath(int slot, int wreckCell) {
   objRadius[slot] = 0.0;
   objVariant[slot] = DYING_VARIANT;
   objHp[slot] = 1;
-  objFirstFrame[slot] = wreckCell;
-  objFrame[slot] = wreckCell;
-  objFrameCount[slot] = 1;
-  objFramePeriod[slot] = 4;
-  objAnimTimer[slot] = 0;
+  ShowCells(slot, wreckCell, 1, 4);
   soundRequest[SE_EXPLOSION] = 1;
   SpawnObject(CAT_EXPLOSION, 0, 0, 50, objX[slot], objY[slot], 0.0, 0.0, 0, 0);
 }

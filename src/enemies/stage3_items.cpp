@@ -4,6 +4,7 @@
 // Once open, a pod or crate drops one item each time another 20 hit points are
 // shot off it: its hit points are set back to 20 whatever the excess, so one
 // big hit never drops more than one item.
+#include "enemies/behaviour.h"
 #include "enemies/behaviours.h"
 #include "enemies/stage3_fortress.h"
 #include "objects/pool.h"
@@ -98,11 +99,7 @@ void UpdateStage3Kind64(int slot) {
     objRadius[slot] = POD_RADIUS;
     if (objHp[slot] <= 0) {
       OpenDispenser(slot);
-      objFirstFrame[slot] = 0;
-      objFrame[slot] = 0;
-      objFrameCount[slot] = 4;
-      objFramePeriod[slot] = 4;
-      objAnimTimer[slot] = 0;
+      ShowCells(slot, 0, 4, 4);
     }
   }
 

@@ -23,15 +23,6 @@ void Explode(int slot) {
   SpawnObject(CAT_EXPLOSION, 0, 0, 50, objX[slot], objY[slot], 0.0, 0.0, 0, 0);
 }
 
-// Show a loop of `count` cells from `first`.
-void ShowCells(int slot, int first, int count, int period) {
-  objFirstFrame[slot] = first;
-  objFrame[slot] = first;
-  objFrameCount[slot] = count;
-  objFramePeriod[slot] = period;
-  objAnimTimer[slot] = 0;
-}
-
 // ---- Kind 56, the tank ---------------------------------------------------------------
 
 // Six cells per heading sector k: 6k..6k+3 the tracks, 6k+4 the turret, and
@@ -214,11 +205,7 @@ void FireStream(int slot) {
 void SetFrameTowardPlayer(int slot) {
   if (!IsPoolSlot(slot)) return;
   int k = HeadingSector(WholeDegreesTowardPlayer(objX[slot], objY[slot]));
-  objFirstFrame[slot] = CELLS_PER_SECTOR * k + TURRET_CELL;
-  objFrame[slot] = objFirstFrame[slot];
-  objAnimTimer[slot] = 0;
-  objFrameCount[slot] = 1;
-  objFramePeriod[slot] = 0;
+  ShowCells(slot, CELLS_PER_SECTOR * k + TURRET_CELL, 1, 0);
 
   if (objX[slot] <= TURRET_LEFT_X || objX[slot] >= TURRET_RIGHT_X) return;
   for (const TurretFiring& f : TURRET_FIRINGS) {
