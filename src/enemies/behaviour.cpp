@@ -5,6 +5,7 @@
 #include "enemies/boss_state.h"
 #include "objects/kind_defaults.h"
 #include "objects/pool.h"
+#include "objects/spawn.h"
 #include "objects/update.h"
 #include "shell/assets.h"
 #include "shell/session.h"
@@ -39,6 +40,14 @@ void ShowCells(int slot, int firstFrame, int frameCount, int framePeriod) {
   objFrameCount[slot] = frameCount;
   objFramePeriod[slot] = framePeriod;
   objAnimTimer[slot] = 0;
+}
+
+void RunDeathBlasts(std::span<const DeathBlast> blasts, int age, double x, double y) {
+  for (const DeathBlast& blast : blasts) {
+    if (age != blast.age) continue;
+    soundRequest[SE_EXPLOSION] = 1;
+    SpawnObject(CAT_EXPLOSION, 1, 0, 50, x + blast.dx, y + blast.dy, 0.0, 0.0, 0, 1);
+  }
 }
 
 void RunBossGauge(int slot, int hitPoints, bool entryPhase, bool followsHp) {

@@ -25,6 +25,8 @@
 // no more in that frame.
 #pragma once
 
+#include <span>
+
 // The variant of the dying phase of large enemies, mid-bosses and bosses.
 constexpr int DYING_VARIANT = 100;
 
@@ -37,6 +39,18 @@ void EnterDyingPhase(int slot, int firstFrame, int frameCount, int framePeriod, 
 // The slot shows a loop of `frameCount` cells from `firstFrame`, one cell
 // every `framePeriod` frames, starting afresh on its first cell.
 void ShowCells(int slot, int firstFrame, int frameCount, int framePeriod);
+
+// One of the small explosions of a death sequence: the age it goes off at and
+// its offset from the wreck.
+struct DeathBlast {
+  int age;
+  double dx;
+  double dy;
+};
+
+// The small explosions of `blasts` due at `age`, in table order, around
+// (x, y), each with the explosion sound.
+void RunDeathBlasts(std::span<const DeathBlast> blasts, int age, double x, double y);
 
 // The boss gauge, run every frame by the core of a boss or mid-boss (and by
 // any object that runs the core's routine, so the last of them updated in the

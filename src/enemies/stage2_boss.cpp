@@ -125,14 +125,8 @@ constexpr int RISE_FRAMES = 30;
 
 // ---- Death -------------------------------------------------------------------------
 
-struct Blast {
-  int age;
-  double dx;
-  double dy;
-};
-
 // The wreck's explosions, from where it is as it sinks.
-constexpr Blast DEATH_BLASTS[] = {
+constexpr DeathBlast DEATH_BLASTS[] = {
     {10, -12, -12}, {20, 32, -12}, {24, -12, 32}, {28, 32, 12},
     {32, -12, 48},  {52, -12, 48}, {40, 48, -12}, {56, 48, -12}, {68, 48, -12},
     {44, 12, 32},   {60, 12, 32},  {72, 12, 32},  {48, 32, 48},  {64, 32, 48},
@@ -414,11 +408,7 @@ void RunDeathSequence(int slot) {
   if (age == SPINNERS_GONE_AGE) {
     for (int s : SPINNER_SLOTS) ClearSlot(s);
   }
-  for (const Blast& blast : DEATH_BLASTS) {
-    if (age != blast.age) continue;
-    soundRequest[SE_EXPLOSION] = 1;
-    SpawnBossExplosion(1, 1, x + blast.dx, y + blast.dy);
-  }
+  RunDeathBlasts(DEATH_BLASTS, age, x, y);
 
   if (age == BREAK_AGE) {
     SpawnBossExplosion(2, 3, x, y);

@@ -80,14 +80,8 @@ constexpr ReleasedPiece RELEASED_PIECES[] = {
     {1, -1, -3}, {2, 1, -3}, {3, -2, -3}, {4, 2, -3},
 };
 
-struct Blast {
-  int age;
-  double dx;
-  double dy;
-};
-
 // The wreck's explosions, from where it is as it sinks.
-constexpr Blast DEATH_BLASTS[] = {
+constexpr DeathBlast DEATH_BLASTS[] = {
     {10, -12, -12}, {20, 32, -12}, {24, -12, 32}, {28, 32, 12},
     {32, -12, 48},  {52, -12, 48}, {40, 48, -12}, {56, 48, -12},
     {44, 12, 32},   {60, 12, 32},  {48, 32, 48},  {64, 32, 48},
@@ -414,11 +408,7 @@ void RunDying(int slot) {
   int age = objAge[slot];
   double x = objX[slot];
   double y = objY[slot];
-  for (const Blast& blast : DEATH_BLASTS) {
-    if (age != blast.age) continue;
-    soundRequest[SE_EXPLOSION] = 1;
-    SpawnMidBossExplosion(1, x + blast.dx, y + blast.dy);
-  }
+  RunDeathBlasts(DEATH_BLASTS, age, x, y);
   // The bullets are cancelled in place so that they play out as sparks.
   if (age == CANCEL_AGE) CancelAllEnemyBullets();
   if (age == BIG_BLAST_AGE) {

@@ -100,13 +100,7 @@ constexpr int PHASE2_HP_DENOMINATOR = 8;
 
 // ---- Death ---------------------------------------------------------------------
 
-struct Blast {
-  int age;
-  double dx;
-  double dy;
-};
-
-constexpr Blast DEATH_BLASTS[] = {
+constexpr DeathBlast DEATH_BLASTS[] = {
     {10, -12, -12}, {20, 32, -12}, {24, -12, 32}, {28, 32, 12},
     {32, -12, 48},  {40, 48, -12}, {44, 12, 32},  {48, 32, 48},
     {52, -12, 48},  {56, 48, -12}, {60, 12, 32},  {64, 32, 48},
@@ -406,11 +400,7 @@ void RunDeathSequence(int slot) {
   double x = objX[slot];
   double y = objY[slot];
 
-  for (const Blast& blast : DEATH_BLASTS) {
-    if (age != blast.age) continue;
-    soundRequest[SE_EXPLOSION] = 1;
-    SpawnBossExplosion(1, 1, x + blast.dx, y + blast.dy);
-  }
+  RunDeathBlasts(DEATH_BLASTS, age, x, y);
 
   if (age == DEATH_BIG_BLAST_AGE) {
     soundRequest[SE_BOSS_EXPLOSION] = 1;

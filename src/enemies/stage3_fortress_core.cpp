@@ -117,13 +117,7 @@ constexpr CoreVolley CORE_VOLLEYS[] = {
 };
 
 // The explosions of the death sequence, offsets from the core in that frame.
-struct CoreBlast {
-  int age;
-  double dx;
-  double dy;
-};
-
-constexpr CoreBlast CORE_BLASTS[] = {
+constexpr DeathBlast CORE_BLASTS[] = {
     {10, -12, -12}, {20, 32, -12}, {24, -12, 32}, {28, 32, 12},
     {32, -12, 48},  {40, 48, -12}, {44, 12, 32},  {48, 32, 48},
 };
@@ -226,12 +220,7 @@ void UpdateStage3Kind67(int slot) {
 
   // 5.
   if (objVariant[slot] != DYING_VARIANT) return;
-  for (const CoreBlast& blast : CORE_BLASTS) {
-    if (objAge[slot] != blast.age) continue;
-    soundRequest[SE_EXPLOSION] = 1;
-    SpawnObject(CAT_EXPLOSION, 1, 0, 50, objX[slot] + blast.dx, objY[slot] + blast.dy, 0.0, 0.0,
-                0, 1);
-  }
+  RunDeathBlasts(CORE_BLASTS, objAge[slot], objX[slot], objY[slot]);
   if (objAge[slot] == CORE_DEATH_END_AGE) {
     // The extra life sinks with the ground.
     SpawnObject(CAT_ITEM, EXTRA_LIFE_VARIANT, 0, EXTRA_LIFE_LIFE, objX[slot], objY[slot], 0.0,
