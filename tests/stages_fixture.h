@@ -4,11 +4,16 @@
 // of the play frame that the stage scripts lean on.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "effects_fixture.h"
+#include "platform/headless.h"
+#include "shell/assets.h"
 #include "shell/overlay.h"
+#include "shell/session.h"
 #include "stages/scroll.h"
 #include "test_support.h"
 
@@ -38,6 +43,24 @@ class StagesTest : public EffectsTest {
     for (int e = 0; e < OVERLAY_ENTRIES; ++e) UpdateOverlaySprite(e);
     sceneFrame += 1;
     if (rowScrollLeft > 0) rowScrollLeft -= bgScrollSpeed[0];
+  }
+
+  // The music, warning sound and banner handles of a boss area, the volume
+  // up, and the platform call log started afresh to watch them played.
+  static void StartBossAreaLog() {
+    bgmHandle[0] = 801;
+    bgmHandle[1] = 802;
+    soundHandle[SE_WARNING] = 840;
+    hudImages[0] = 850;
+    bgmVolume = 100;
+    PlatformSetCallLog(true);
+    PlatformClearCallLog();
+  }
+
+  // True when a logged platform call starts with `line`.
+  static bool Logged(const std::string& line) {
+    const std::vector<std::string>& log = PlatformCallLog();
+    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(line, 0) == 0; });
   }
 
  private:
