@@ -98,6 +98,19 @@ class EffectsTest : public ObjectsTest {
     return n;
   }
 
+  // Pool updates of the slot alone (its behaviour sees the raised age), with
+  // the frame's sound requests cleared first.
+  static void Step(int slot, int frames = 1) {
+    for (int f = 0; f < frames; ++f) {
+      soundRequest[SE_ENEMY_SHOT] = 0;
+      soundRequest[SE_EXPLOSION] = 0;
+      if (objAge[slot] > 0) UpdateSlot(slot);
+    }
+  }
+
+  static std::vector<Spawned> Bullets() { return LiveIn(BULLETS_A_FIRST, BULLETS_C_LAST); }
+  static void ClearBullets() { ClearRange(BULLETS_A_FIRST, BULLETS_C_LAST); }
+
  private:
   struct State {
     int difficulty, stageArea, extraFrameDelay, bombStock[2];

@@ -26,7 +26,6 @@ class Stage2BossTest : public StagesTest {
     SeedRandom(7);
   }
 
-  static void ClearBullets() { ClearRange(1100, 2999); }
 
   // The mid-boss as the area-2 script places it.
   static void PlaceMidBoss() { SpawnObject(MIDBOSS, 0, -1, 10000, 240, -192, 0.0, 1.0, 0, 80); }

@@ -34,19 +34,6 @@ class Stage3Enemies : public EffectsTest {
     SpawnObject(slot, variant, -1, 90000, x, y, heading, speed, 0, kind);
   }
 
-  // One pool update of the slot, with the frame's sound requests cleared first.
-  static void Step(int slot, int frames = 1) {
-    for (int f = 0; f < frames; ++f) {
-      soundRequest[SE_ENEMY_SHOT] = 0;
-      soundRequest[SE_EXPLOSION] = 0;
-      if (objAge[slot] > 0) UpdateSlot(slot);
-    }
-  }
-
-  static std::vector<Spawned> Bullets() { return LiveIn(1100, 2999); }
-  static void ClearBullets() {
-    for (int s = 1100; s <= 2999; ++s) ClearSlot(s);
-  }
 };
 
 constexpr int AIR = 550;     // a flying-layer slot

@@ -37,15 +37,6 @@ class Stage3Fortress : public StagesTest {
     SpawnObject(slot, variant, parent, 90000, x, y, 0.0, 0.0, 0, kind);
   }
 
-  // Pool updates of the given slot only, with the frame's sounds cleared.
-  static void Step(int slot, int frames = 1) {
-    for (int f = 0; f < frames; ++f) {
-      soundRequest[SE_ENEMY_SHOT] = 0;
-      soundRequest[SE_EXPLOSION] = 0;
-      if (objAge[slot] > 0) UpdateSlot(slot);
-    }
-  }
-
   // Whole pool frames in slot order.
   static void RunFrames(int frames) {
     for (int f = 0; f < frames; ++f) {
@@ -57,7 +48,6 @@ class Stage3Fortress : public StagesTest {
     }
   }
 
-  static std::vector<Spawned> Bullets() { return LiveIn(1100, 2999); }
   static int CountKind(const std::vector<Spawned>& got, int kind) {
     int n = 0;
     for (const Spawned& s : got) n += s.kind == kind;

@@ -32,18 +32,6 @@ class StagesCommonKindsTest : public StagesTest {
     return slot;
   }
 
-  // One pool update of the slot (its behaviour sees the raised age), with the
-  // sound requests of the frame cleared first.
-  static void Step(int slot) {
-    soundRequest[SE_ENEMY_SHOT] = 0;
-    soundRequest[SE_EXPLOSION] = 0;
-    if (objAge[slot] > 0) UpdateSlot(slot);
-  }
-
-  static std::vector<Spawned> Bullets() { return LiveIn(1100, 2999); }
-  static void ClearBullets() {
-    for (int s = 1100; s <= 2999; ++s) ClearSlot(s);
-  }
 };
 
 TEST_F(StagesCommonKindsTest, FirstVolleyOfEachKindByDifficulty) {
