@@ -33,7 +33,6 @@ class Stage3Enemies : public EffectsTest {
                   double speed = 0.0) {
     SpawnObject(slot, variant, -1, 90000, x, y, heading, speed, 0, kind);
   }
-
 };
 
 constexpr int AIR = 550;     // a flying-layer slot

@@ -37,7 +37,7 @@ class Stage3Fortress : public StagesTest {
     SpawnObject(slot, variant, parent, 90000, x, y, 0.0, 0.0, 0, kind);
   }
 
-  // Whole pool frames in slot order.
+  // Whole pool frames in slot order, each with its sound requests cleared first.
   static void RunFrames(int frames) {
     for (int f = 0; f < frames; ++f) {
       soundRequest[SE_ENEMY_SHOT] = 0;
