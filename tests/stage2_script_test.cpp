@@ -243,22 +243,10 @@ TEST_F(Stage2ScriptTest, MidBossHoldsBackGunshipsAndSprayersButNotRaidersOrTheAr
   EXPECT_EQ(sceneFrame, 2);
 }
 
-bool Logged(const std::string& line) {
-  const std::vector<std::string>& log = PlatformCallLog();
-  return std::any_of(log.begin(), log.end(),
-                     [&](const std::string& l) { return l.rfind(line, 0) == 0; });
-}
-
 TEST_F(Stage2ScriptTest, BossAreaWarnsSweepsTheFieldBringsTheBossAndLoopsTheGround) {
   stageArea = 4;
   bgScrollY[0] = 30.0;
-  bgmHandle[0] = 801;
-  bgmHandle[1] = 802;
-  soundHandle[SE_WARNING] = 840;
-  hudImages[0] = 850;
-  bgmVolume = 100;
-  PlatformSetCallLog(true);
-  PlatformClearCallLog();
+  LogBossAreaCalls();
 
   bool looped = false;
   std::map<int, double> widths;
@@ -310,11 +298,6 @@ TEST_F(Stage2ScriptTest, TimeOutBarrageThickensAndStopsAfterFrame88999) {
     sceneFrame = frame;
     RunStage2Area4();
   };
-  auto count = [](int kind, int first, int last) {
-    int n = 0;
-    for (int s = first; s <= last; ++s) n += objAge[s] > 0 && objKind[s] == kind;
-    return n;
-  };
 
   struct Case {
     int frame;
@@ -326,8 +309,8 @@ TEST_F(Stage2ScriptTest, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   };
   for (const Case& c : cases) {
     fire(c.frame);
-    EXPECT_EQ(count(1, 1200, 1999), c.kind1) << c.frame;
-    EXPECT_EQ(count(10, 1100, 1199), c.kind10) << c.frame;
+    EXPECT_EQ(CountLiveKind(1, 1200, 1999), c.kind1) << c.frame;
+    EXPECT_EQ(CountLiveKind(10, 1100, 1199), c.kind10) << c.frame;
     EXPECT_EQ(soundRequest[SE_ENEMY_SHOT], c.kind1 + c.kind10 > 0 ? 1 : 0) << c.frame;
   }
 
@@ -337,7 +320,7 @@ TEST_F(Stage2ScriptTest, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   int late = 0;
   for (int frame = 12001; frame < 15000; ++frame) {
     fire(frame);
-    int n = count(11, 2000, 2999);
+    int n = CountLiveKind(11, 2000, 2999);
     if (n == 0) continue;
     EXPECT_EQ(n, 18) << frame;
     (frame < 13000 ? early : late) += 1;

@@ -322,25 +322,13 @@ TEST_F(Stage3Script, MapRowFieldWritesFollowTheirSpawns) {
   }
 }
 
-bool Logged(const std::string& line) {
-  const std::vector<std::string>& log = PlatformCallLog();
-  return std::any_of(log.begin(), log.end(),
-                     [&](const std::string& l) { return l.rfind(line, 0) == 0; });
-}
-
 TEST_F(Stage3Script, BossAreaWarningBossFromBelowMusicAndGroundLoop) {
   stageArea = 4;
   sceneFrame = 0;
   bgScrollSpeed[0] = 0.25;
   bgLayerOn[0] = 1;
   bgScrollY[0] = 1000.0;
-  bgmHandle[0] = 801;
-  bgmHandle[1] = 802;
-  soundHandle[SE_WARNING] = 840;
-  hudImages[0] = 850;
-  bgmVolume = 100;
-  PlatformSetCallLog(true);
-  PlatformClearCallLog();
+  LogBossAreaCalls();
 
   bool looped = false;
   std::map<int, double> widths;
@@ -381,11 +369,6 @@ TEST_F(Stage3Script, TimeOutBarrageFromFrame12001UntilFrame88999) {
     sceneFrame = frame;
     RunStage3Area4();
   };
-  auto count = [](int first, int last, int kind) {
-    int n = 0;
-    for (int s = first; s <= last; ++s) n += objAge[s] > 0 && objKind[s] == kind;
-    return n;
-  };
   struct Case {
     int frame;
     int kind1InB, kind10InA;
@@ -395,8 +378,8 @@ TEST_F(Stage3Script, TimeOutBarrageFromFrame12001UntilFrame88999) {
   };
   for (const Case& c : cases) {
     fire(c.frame);
-    EXPECT_EQ(count(1200, 1999, 1), c.kind1InB) << c.frame;
-    EXPECT_EQ(count(1100, 1199, 10), c.kind10InA) << c.frame;
+    EXPECT_EQ(CountLiveKind(1, 1200, 1999), c.kind1InB) << c.frame;
+    EXPECT_EQ(CountLiveKind(10, 1100, 1199), c.kind10InA) << c.frame;
     EXPECT_EQ(soundRequest[SE_ENEMY_SHOT], c.kind1InB + c.kind10InA > 0 ? 1 : 0) << c.frame;
   }
 
@@ -404,7 +387,7 @@ TEST_F(Stage3Script, TimeOutBarrageFromFrame12001UntilFrame88999) {
   int before = 0, after = 0;
   for (int frame = 12600; frame < 14000; ++frame) {
     fire(frame);
-    int n = count(2000, 2999, 11);
+    int n = CountLiveKind(11, 2000, 2999);
     if (n == 0) continue;
     EXPECT_EQ(n, 18);
     (frame < 13000 ? before : after) += 1;

@@ -314,24 +314,12 @@ TEST_F(StagesStage1Test, OpeningPicturesByPlayModeThenControlAtFrame350) {
   }
 }
 
-bool Logged(const std::string& line) {
-  const std::vector<std::string>& log = PlatformCallLog();
-  return std::any_of(log.begin(), log.end(),
-                     [&](const std::string& l) { return l.rfind(line, 0) == 0; });
-}
-
 TEST_F(StagesStage1Test, BossAreaWarningBannerMusicAndGroundLoop) {
   stageArea = 4;
   bgScrollSpeed[0] = 0.25;
   bgLayerOn[0] = 1;
   bgScrollY[0] = 1000.0;
-  bgmHandle[0] = 801;
-  bgmHandle[1] = 802;
-  soundHandle[SE_WARNING] = 840;
-  hudImages[0] = 850;
-  bgmVolume = 100;
-  PlatformSetCallLog(true);
-  PlatformClearCallLog();
+  LogBossAreaCalls();
 
   double lowest = 10000.0;
   bool looped = false;
@@ -372,11 +360,7 @@ TEST_F(StagesStage1Test, TimeOutBarrageThickensAndStopsAfterFrame88999) {
     sceneFrame = frame;
     RunStage1Area4();
   };
-  auto kindCount = [](int kind) {
-    int n = 0;
-    for (int s = 1100; s <= 2999; ++s) n += objAge[s] > 0 && objKind[s] == kind;
-    return n;
-  };
+  auto kindCount = [](int kind) { return CountLiveKind(kind, 1100, 2999); };
 
   struct Case {
     int frame;
