@@ -20,16 +20,6 @@
 
 namespace {
 
-// An enemy or ground object that a frame of the script put into the pool.
-struct Seen {
-  int tick;   // play frames since the stage start, counted across areas
-  int area;
-  int frame;  // sceneFrame of the frame that spawned it
-  int slot, kind, variant;
-  double x, y, angle, speed;
-  int life;
-};
-
 // The stage's part of the play frame: the map rows, then the area's script.
 void RunStage2() {
   RunStage2MapRows();
@@ -42,10 +32,10 @@ void RunStage2() {
   }
 }
 
-class Stage2ScriptTest : public StagesTest {
+class Stage2ScriptTest : public StageScriptTest {
  protected:
   void SetUp() override {
-    StagesTest::SetUp();
+    StageScriptTest::SetUp();
     stageNumber = 2;
     stageArea = 1;
     sceneFrame = 1;
@@ -70,24 +60,11 @@ class Stage2ScriptTest : public StagesTest {
       RunPlayFrame(RunStage2);
       rowOfTick_.push_back(mapRow);
       for (int slot = 0; slot < 600; ++slot) {
-        if (objAge[slot] == 0) continue;
-        seen_.push_back({tick_, area, frame, slot, objKind[slot], objVariant[slot], objX[slot],
-                         objY[slot], objAngle[slot], objSpeed[slot], objLife[slot]});
-        ClearSlot(slot);
+        NoteAndFree(slot, area, frame);
       }
     }
   }
 
-  std::vector<Seen> At(int area, int frame) const {
-    std::vector<Seen> out;
-    for (const Seen& s : seen_) {
-      if (s.area == area && s.frame == frame) out.push_back(s);
-    }
-    return out;
-  }
-
-  int tick_ = 0;
-  std::vector<Seen> seen_;
   std::vector<int> rowOfTick_;  // mapRow after each tick
 };
 
@@ -120,7 +97,7 @@ TEST_F(Stage2ScriptTest, AreasHandOverOnExactFramesAndRowsRaceAfterRow242) {
   EXPECT_EQ(rowOfTick_[race - 1 + 6], STAGE2_RACE_ROW + 1);
   EXPECT_EQ(rowOfTick_.back(), STAGE2_RACE_ROW + (tick_ - race) / 6);
   EXPECT_EQ(bgScrollSpeed[0], 4.0);
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.tick > race && s.slot < 500) ADD_FAILURE() << "row object at tick " << s.tick;
   }
 }
@@ -158,13 +135,13 @@ TEST_F(Stage2ScriptTest, WavesOnTheirFramesInTheirSlots) {
   };
   for (const Want& w : wants) {
     SCOPED_TRACE(std::to_string(w.area) + ":" + std::to_string(w.frame));
-    std::vector<Seen> got;
-    for (const Seen& s : At(w.area, w.frame)) {
+    std::vector<SeenSpawn> got;
+    for (const SeenSpawn& s : At(w.area, w.frame)) {
       if (s.slot >= 500) got.push_back(s);
     }
     ASSERT_EQ(got.size(), w.spawns.size());
     for (size_t i = 0; i < got.size(); ++i) {
-      const Seen& g = got[i];
+      const SeenSpawn& g = got[i];
       const Spawn& e = w.spawns[i];
       EXPECT_EQ(g.slot, e.slot);
       EXPECT_EQ(g.kind, e.kind);
@@ -178,7 +155,7 @@ TEST_F(Stage2ScriptTest, WavesOnTheirFramesInTheirSlots) {
   }
 
   std::map<std::pair<int, int>, int> counts;  // area, kind
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.slot >= 500) counts[{s.area, s.kind}] += 1;
   }
   std::map<std::pair<int, int>, int> want = {
@@ -213,7 +190,7 @@ TEST_F(Stage2ScriptTest, LateStartGetsPowerCarriersAndEveryStartHandsBackControl
     EXPECT_EQ(showPowerGauge[0], 1);
     EXPECT_EQ(stageSequenceOn, 0);
     EXPECT_EQ(lateStart, c.after);
-    std::vector<Seen> got = At(1, 10);
+    std::vector<SeenSpawn> got = At(1, 10);
     ASSERT_EQ(static_cast<int>(got.size()), c.carriers);
     for (int i = 0; i < c.carriers; ++i) {
       EXPECT_EQ(got[i].kind, 0);
@@ -233,7 +210,7 @@ TEST_F(Stage2ScriptTest, MidBossHoldsBackGunshipsAndSprayersButNotRaidersOrTheAr
     bossHp = (frame >= 1200 && frame <= 1600) || frame >= 1950 ? 500 : 0;
   });
   std::map<int, int> kinds;
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.area == 2 && s.slot >= 500) kinds[s.kind] += 1;
   }
   EXPECT_EQ(kinds[7], 20);

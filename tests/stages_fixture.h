@@ -76,3 +76,46 @@ class StagesTest : public EffectsTest {
  private:
   test_support::GlobalsSnapshot savedGlobals_;
 };
+
+// An enemy or ground object that a frame of a stage script put into the pool.
+struct SeenSpawn {
+  int tick;   // play frames since the stage start, counted across areas
+  int area;
+  int frame;  // sceneFrame of the frame that spawned it
+  int slot, kind, variant;
+  double x, y, angle, speed;
+  int life;
+  int timer = 0;  // objTimer as it came out of the spawn
+};
+
+// For the stage script tests: what the frames of a stage put into the pool.
+class StageScriptTest : public StagesTest {
+ protected:
+  // Notes what `slot` holds, if anything, as spawned on this tick by the
+  // script of (area, frame), and frees the slot, so that the ranges never fill.
+  void NoteAndFree(int slot, int area, int frame) {
+    if (objAge[slot] == 0) return;
+    seen_.push_back({tick_, area, frame, slot, objKind[slot], objVariant[slot], objX[slot],
+                     objY[slot], objAngle[slot], objSpeed[slot], objLife[slot], objTimer[slot]});
+    ClearSlot(slot);
+  }
+
+  // The ground-enemy and air-enemy layers.
+  static std::vector<int> EnemySlots() {
+    std::vector<int> slots;
+    for (int s = 100; s <= 299; ++s) slots.push_back(s);
+    for (int s = 500; s <= 599; ++s) slots.push_back(s);
+    return slots;
+  }
+
+  std::vector<SeenSpawn> At(int area, int frame) const {
+    std::vector<SeenSpawn> out;
+    for (const SeenSpawn& s : seen_) {
+      if (s.area == area && s.frame == frame) out.push_back(s);
+    }
+    return out;
+  }
+
+  int tick_ = 0;
+  std::vector<SeenSpawn> seen_;
+};
