@@ -22,18 +22,11 @@ namespace {
 constexpr int MAX_WAVE_SPAWNS = 13;
 using WaveX = std::array<double, MAX_WAVE_SPAWNS>;  // one x per spawn
 
-// The same x for every spawn of the wave.
-constexpr WaveX All(double v) {
-  WaveX c{};
-  for (double& e : c) e = v;
-  return c;
-}
+constexpr WaveX All(double v) { return SameForEverySpawn<MAX_WAVE_SPAWNS>(v); }
 
-// One x per spawn, in spawn order.
 template <class... T>
 constexpr WaveX Each(T... v) {
-  static_assert(sizeof...(T) <= MAX_WAVE_SPAWNS);
-  return {static_cast<double>(v)...};
+  return OnePerSpawn<MAX_WAVE_SPAWNS>(v...);
 }
 
 constexpr int AIR = CAT_AIR_ENEMY;

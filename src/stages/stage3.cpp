@@ -21,18 +21,11 @@ namespace {
 constexpr int MAX_WAVE_SPAWNS = 10;
 using WaveCoords = std::array<double, MAX_WAVE_SPAWNS>;  // one value per spawn
 
-// The same value for every spawn of the wave.
-constexpr WaveCoords All(double v) {
-  WaveCoords c{};
-  for (double& e : c) e = v;
-  return c;
-}
+constexpr WaveCoords All(double v) { return SameForEverySpawn<MAX_WAVE_SPAWNS>(v); }
 
-// One value per spawn, in spawn order.
 template <class... T>
 constexpr WaveCoords Each(T... v) {
-  static_assert(sizeof...(T) <= MAX_WAVE_SPAWNS);
-  return {static_cast<double>(v)...};
+  return OnePerSpawn<MAX_WAVE_SPAWNS>(v...);
 }
 
 // first, first + step, first + 2 step, ...

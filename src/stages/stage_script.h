@@ -4,7 +4,24 @@
 // own tables; these routines run them.
 #pragma once
 
+#include <array>
 #include <span>
+
+// A wave's column with one value per spawn (N at the most): the same value
+// for every spawn...
+template <int N>
+constexpr std::array<double, N> SameForEverySpawn(double v) {
+  std::array<double, N> c{};
+  for (double& e : c) e = v;
+  return c;
+}
+
+// ...or the values given, in spawn order.
+template <int N, class... T>
+constexpr std::array<double, N> OnePerSpawn(T... v) {
+  static_assert(sizeof...(T) <= N);
+  return {static_cast<double>(v)...};
+}
 
 // The spawn of a wave due on `frame`, or -1: `count` spawns (at most
 // maxSpawns), `every` frames apart from frame `first`; every 0 gives a single
