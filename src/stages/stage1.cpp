@@ -131,10 +131,9 @@ void RunWaves(const Wave (&waves)[N]) {
   }
 }
 
+// Areas end on their last frame or any frame after it.
 void EndAreaAt(int lastFrame, int nextArea) {
-  if (sceneFrame < lastFrame) return;
-  sceneFrame = 0;
-  stageArea = nextArea;
+  if (sceneFrame >= lastFrame) HandOverToArea(nextArea);
 }
 
 // ---- The opening -------------------------------------------------------------
@@ -412,7 +411,7 @@ void RunStage1MapRows() {
   if (StepMapRow() == 0) return;
   for (const MapRowEntry& entry : MAP_ROWS) {
     if (entry.row != mapRow) continue;
-    if (difficulty < entry.firstDifficulty || difficulty > entry.lastDifficulty) continue;
+    if (!IsForDifficulty(entry.firstDifficulty, entry.lastDifficulty)) continue;
     for (int i = 0; i < entry.count; ++i) {
       SpawnObject(entry.code, entry.variant, -1, MAP_ROW_LIFE, entry.x + i * entry.xStep, entry.y,
                   0.0, 0.0, 0, entry.kind);

@@ -164,9 +164,7 @@ void RunWaves(const Wave (&waves)[N]) {
 
 // Areas end on one exact frame.
 void EndAreaAt(int lastFrame, int nextArea) {
-  if (sceneFrame != lastFrame) return;
-  sceneFrame = 0;
-  stageArea = nextArea;
+  if (sceneFrame == lastFrame) HandOverToArea(nextArea);
 }
 
 // ---- The boss area -------------------------------------------------------------
@@ -183,7 +181,6 @@ constexpr BarrageVolley BARRAGE[] = {
     {12500, 20, 10, 0, 10, 2, CAT_BULLET_A, 10, 5},
     {13000, 0, 0, 40, 11, 3, CAT_BULLET_C, 10, 3},
 };
-
 
 // ---- Map rows -------------------------------------------------------------------
 

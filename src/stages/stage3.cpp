@@ -312,10 +312,7 @@ void RunStage3Area2() {
   RunWaves(AREA2_WAVES);
   if (objAge[STAGE3_CARRIER_SLOT] <= 0) RunWaves(AREA2_HELD_WAVES);
   // Whatever slot 100 holds by then.
-  if (sceneFrame == STAGE3_AREA2_END) {
-    sceneFrame = 0;
-    stageArea = 3;
-  }
+  if (sceneFrame == STAGE3_AREA2_END) HandOverToArea(3);
 }
 
 void RunStage3Area3() {

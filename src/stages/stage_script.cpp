@@ -29,6 +29,13 @@ int WaveSpawnDue(int first, int every, int count, int maxSpawns, int frame) {
   return spawn < count && spawn < maxSpawns ? spawn : -1;
 }
 
+void HandOverToArea(int nextArea) {
+  sceneFrame = 0;
+  stageArea = nextArea;
+}
+
+bool IsForDifficulty(int first, int last) { return difficulty >= first && difficulty <= last; }
+
 void RunWarningBanner() {
   if (sceneFrame == WARNING_FRAME) {
     StopSoundHandle(bgmHandle[0]);

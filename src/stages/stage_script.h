@@ -28,6 +28,13 @@ constexpr std::array<double, N> OnePerSpawn(T... v) {
 // spawn on `first`.
 int WaveSpawnDue(int first, int every, int count, int maxSpawns, int frame);
 
+// The script of `nextArea` takes over; it runs from frame 0, on this same
+// frame when the change is made ahead of it.
+void HandOverToArea(int nextArea);
+
+// Whether a table row for difficulties first..last is for this game's.
+bool IsForDifficulty(int first, int last);
+
 // Boss area, from frame 50: the music stops, the warning sounds and the banner
 // opens; it closes again over frames 350..380.
 void RunWarningBanner();
