@@ -55,8 +55,6 @@ constexpr Wave LATE_START_CARRIERS[] = {
     {10, 0, 1, 0, 1, All(264), -96, 0, 1.5, 1000, AIR},
 };
 
-constexpr int HUD_RESET_FRAME = 10;
-
 // The pod carriers with explicit slots hang their pods in the two slots after.
 constexpr Wave AREA1_WAVES[] = {
     {150, 0, 1, 10, 0, All(48), -96, 0, 2, 1000, AIR},
@@ -277,13 +275,7 @@ constexpr int RACE_FALL_LAST_SLOT = 399;  // the ground layers and both ground-e
 }  // namespace
 
 void RunStage2Area1() {
-  if (sceneFrame == HUD_RESET_FRAME) {
-    ResetHudForStageStart();
-    if (lateStart == 1) {
-      RunWaves(LATE_START_CARRIERS);
-      lateStart = 2;
-    }
-  }
+  if (ResetHudAndTakeLateStart()) RunWaves(LATE_START_CARRIERS);
   RunWaves(AREA1_WAVES);
   EndAreaAt(STAGE2_AREA1_END, stageArea + 1);
 }

@@ -114,8 +114,6 @@ constexpr Wave LATE_START_CARRIERS[] = {
     {10, 0, 1, 0, 1, All(288), -96, 0, 1.5, 1000},
 };
 
-constexpr int HUD_RESET_FRAME = 10;
-
 constexpr Wave AREA2_CARRIERS[] = {
     {100, 0, 1, 52, 0, All(120), -192, 0, 3, 3000, STAGE3_CARRIER_SLOT},
     {100, 0, 1, 52, 10, All(360), -192, 0, 3, 3000, GROUND},
@@ -296,13 +294,7 @@ constexpr BarrageVolley BARRAGE[] = {
 }  // namespace
 
 void RunStage3Area1() {
-  if (sceneFrame == HUD_RESET_FRAME) {
-    ResetHudForStageStart();
-    if (lateStart == 1) {
-      RunWaves(LATE_START_CARRIERS);
-      lateStart = 2;
-    }
-  }
+  if (ResetHudAndTakeLateStart()) RunWaves(LATE_START_CARRIERS);
   // No end of its own: the map rows move the stage on to area 2.
   RunWaves(AREA1_WAVES);
 }

@@ -6,9 +6,11 @@
 #include "shell/assets.h"
 #include "shell/overlay.h"
 #include "shell/session.h"
+#include "stages/stage_start.h"
 
 namespace {
 
+constexpr int HUD_RESET_FRAME = 10;
 constexpr int WARNING_FRAME = 50;
 constexpr int BANNER_ENTRY = 5;
 constexpr double BANNER_STEP = 12.0;
@@ -35,6 +37,14 @@ void HandOverToArea(int nextArea) {
 }
 
 bool IsForDifficulty(int first, int last) { return difficulty >= first && difficulty <= last; }
+
+bool ResetHudAndTakeLateStart() {
+  if (sceneFrame != HUD_RESET_FRAME) return false;
+  ResetHudForStageStart();
+  if (lateStart != 1) return false;
+  lateStart = 2;
+  return true;
+}
 
 void RunWarningBanner() {
   if (sceneFrame == WARNING_FRAME) {

@@ -35,6 +35,11 @@ void HandOverToArea(int nextArea);
 // Whether a table row for difficulties first..last is for this game's.
 bool IsForDifficulty(int first, int last);
 
+// Frame 10 of a stage's first area: the HUD is set up as a stage start
+// leaves it. True on that frame of a game started at this stage rather than
+// at stage 1, once: the power it would have collected on the way is due.
+bool ResetHudAndTakeLateStart();
+
 // Boss area, from frame 50: the music stops, the warning sounds and the banner
 // opens; it closes again over frames 350..380.
 void RunWarningBanner();
