@@ -267,14 +267,7 @@ TEST_F(Stage2ScriptTest, BossAreaWarnsSweepsTheFieldBringsTheBossAndLoopsTheGrou
 
 TEST_F(Stage2ScriptTest, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   stageArea = 4;
-  auto fire = [](int frame) {
-    for (int s = 1100; s <= 2999; ++s) {
-      if (objAge[s] > 0) ClearSlot(s);
-    }
-    soundRequest[SE_ENEMY_SHOT] = 0;
-    sceneFrame = frame;
-    RunStage2Area4();
-  };
+  auto fire = [](int frame) { RunBossAreaOnFrame(RunStage2Area4, frame); };
 
   struct Case {
     int frame;

@@ -332,12 +332,7 @@ TEST_F(Stage3Script, BossAreaWarningBossFromBelowMusicAndGroundLoop) {
 
 TEST_F(Stage3Script, TimeOutBarrageFromFrame12001UntilFrame88999) {
   stageArea = 4;
-  auto fire = [](int frame) {
-    for (int s = 1100; s <= 2999; ++s) ClearSlot(s);
-    soundRequest[SE_ENEMY_SHOT] = 0;
-    sceneFrame = frame;
-    RunStage3Area4();
-  };
+  auto fire = [](int frame) { RunBossAreaOnFrame(RunStage3Area4, frame); };
   struct Case {
     int frame;
     int kind1InB, kind10InA;

@@ -66,6 +66,15 @@ class StagesTest : public EffectsTest {
                        [&](const std::string& l) { return l.rfind(line, 0) == 0; });
   }
 
+  // The boss-area script run once on `frame`, the bullet layers emptied and
+  // the shot sound unrequested first, so that what it fires can be counted.
+  static void RunBossAreaOnFrame(void (*bossArea)(), int frame) {
+    for (int s = 1100; s <= 2999; ++s) ClearSlot(s);
+    soundRequest[SE_ENEMY_SHOT] = 0;
+    sceneFrame = frame;
+    bossArea();
+  }
+
   // The live objects of the kind in slots first..last.
   static int CountLiveKind(int kind, int first, int last) {
     int n = 0;

@@ -324,12 +324,7 @@ TEST_F(StagesStage1Test, BossAreaWarningBannerMusicAndGroundLoop) {
 
 TEST_F(StagesStage1Test, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   stageArea = 4;
-  auto fire = [](int frame) {
-    for (int s = 1100; s <= 2999; ++s) ClearSlot(s);
-    soundRequest[SE_ENEMY_SHOT] = 0;
-    sceneFrame = frame;
-    RunStage1Area4();
-  };
+  auto fire = [](int frame) { RunBossAreaOnFrame(RunStage1Area4, frame); };
   auto kindCount = [](int kind) { return CountLiveKind(kind, 1100, 2999); };
 
   struct Case {
