@@ -23,13 +23,7 @@ namespace {
 // The stage's part of the play frame: the map rows, then the area's script.
 void RunStage2() {
   RunStage2MapRows();
-  switch (stageArea) {
-    case 1: RunStage2Area1(); break;
-    case 2: RunStage2Area2(); break;
-    case 3: RunStage2Area3(); break;
-    case 4: RunStage2Area4(); break;
-    default: break;
-  }
+  RunAreaScript({RunStage2Area1, RunStage2Area2, RunStage2Area3, RunStage2Area4});
 }
 
 class Stage2ScriptTest : public StageScriptTest {

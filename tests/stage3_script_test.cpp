@@ -30,13 +30,7 @@ void RunStage3Frame() {
   RunStage3MapRows();
   scriptArea = stageArea;
   scriptFrame = sceneFrame;
-  switch (stageArea) {
-    case 1: RunStage3Area1(); break;
-    case 2: RunStage3Area2(); break;
-    case 3: RunStage3Area3(); break;
-    case 4: RunStage3Area4(); break;
-    default: break;
-  }
+  RunAreaScript({RunStage3Area1, RunStage3Area2, RunStage3Area3, RunStage3Area4});
 }
 
 class Stage3Script : public StageScriptTest {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -85,6 +86,12 @@ class StagesTest : public EffectsTest {
  private:
   test_support::GlobalsSnapshot savedGlobals_;
 };
+
+// The script of stageArea, among a stage's four area scripts, as the play
+// frame picks it.
+inline void RunAreaScript(const std::array<void (*)(), 4>& areas) {
+  if (stageArea >= 1 && stageArea <= 4) areas[stageArea - 1]();
+}
 
 // An enemy or ground object that a frame of a stage script put into the pool.
 struct SeenSpawn {
