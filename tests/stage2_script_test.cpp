@@ -135,16 +135,8 @@ TEST_F(Stage2ScriptTest, WavesOnTheirFramesInTheirSlots) {
     }
     ASSERT_EQ(got.size(), w.spawns.size());
     for (size_t i = 0; i < got.size(); ++i) {
-      const SeenSpawn& g = got[i];
       const Spawn& e = w.spawns[i];
-      EXPECT_EQ(g.slot, e.slot);
-      EXPECT_EQ(g.kind, e.kind);
-      EXPECT_EQ(g.variant, e.variant);
-      EXPECT_EQ(g.x, e.x);
-      EXPECT_EQ(g.y, e.y);
-      EXPECT_EQ(g.angle, e.angle);
-      EXPECT_EQ(g.speed, e.speed);
-      EXPECT_EQ(g.life, e.life);
+      ExpectSpawnAs(got[i], {0, 0, 0, e.slot, e.kind, e.variant, e.x, e.y, e.angle, e.speed, e.life});
     }
   }
 

@@ -122,16 +122,7 @@ TEST_F(Stage3Script, WavesOnTheirFramesInTheirSlots) {
     }
     ASSERT_EQ(got.size(), w.spawns.size());
     for (size_t i = 0; i < got.size(); ++i) {
-      const SeenSpawn& g = got[i];
-      const SeenSpawn& e = w.spawns[i];
-      EXPECT_EQ(g.slot, e.slot);
-      EXPECT_EQ(g.kind, e.kind);
-      EXPECT_EQ(g.variant, e.variant);
-      EXPECT_EQ(g.x, e.x);
-      EXPECT_EQ(g.y, e.y);
-      EXPECT_EQ(g.angle, e.angle);
-      EXPECT_EQ(g.speed, e.speed);
-      EXPECT_EQ(g.life, e.life);
+      ExpectSpawnAs(got[i], w.spawns[i]);
     }
   }
 

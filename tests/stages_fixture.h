@@ -124,6 +124,24 @@ class StageScriptTest : public StagesTest {
     return slots;
   }
 
+  // A noted spawn against the one wanted: slot, kind, variant, position,
+  // heading, speed and life (tick, area, frame and timer are not compared).
+  static void ExpectSpawnAs(const SeenSpawn& got, const SeenSpawn& want,
+                            double angleTolerance = 0.0) {
+    EXPECT_EQ(got.slot, want.slot);
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ(got.variant, want.variant);
+    EXPECT_EQ(got.x, want.x);
+    EXPECT_EQ(got.y, want.y);
+    if (angleTolerance > 0.0) {
+      EXPECT_NEAR(got.angle, want.angle, angleTolerance);
+    } else {
+      EXPECT_EQ(got.angle, want.angle);
+    }
+    EXPECT_EQ(got.speed, want.speed);
+    EXPECT_EQ(got.life, want.life);
+  }
+
   std::vector<SeenSpawn> At(int area, int frame) const {
     std::vector<SeenSpawn> out;
     for (const SeenSpawn& s : seen_) {

@@ -119,16 +119,7 @@ TEST_F(StagesStage1Test, WavesBossesAndTheirSlots) {
     ASSERT_EQ(got.size(), w.spawns.size()) << w.area << ":" << w.frame;
     for (size_t i = 0; i < got.size(); ++i) {
       SCOPED_TRACE(std::to_string(w.area) + ":" + std::to_string(w.frame));
-      const SeenSpawn& g = got[i];
-      const SeenSpawn& e = w.spawns[i];
-      EXPECT_EQ(g.slot, e.slot);
-      EXPECT_EQ(g.kind, e.kind);
-      EXPECT_EQ(g.variant, e.variant);
-      EXPECT_EQ(g.x, e.x);
-      EXPECT_EQ(g.y, e.y);
-      EXPECT_NEAR(g.angle, e.angle, 1e-9);
-      EXPECT_EQ(g.speed, e.speed);
-      EXPECT_EQ(g.life, e.life);
+      ExpectSpawnAs(got[i], w.spawns[i], 1e-9);
     }
   }
 
