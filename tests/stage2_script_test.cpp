@@ -20,32 +20,16 @@
 
 namespace {
 
-// An enemy or ground object that a frame of the script put into the pool.
-struct Seen {
-  int tick;   // play frames since the stage start, counted across areas
-  int area;
-  int frame;  // sceneFrame of the frame that spawned it
-  int slot, kind, variant;
-  double x, y, angle, speed;
-  int life;
-};
-
 // The stage's part of the play frame: the map rows, then the area's script.
 void RunStage2() {
   RunStage2MapRows();
-  switch (stageArea) {
-    case 1: RunStage2Area1(); break;
-    case 2: RunStage2Area2(); break;
-    case 3: RunStage2Area3(); break;
-    case 4: RunStage2Area4(); break;
-    default: break;
-  }
+  RunAreaScript({RunStage2Area1, RunStage2Area2, RunStage2Area3, RunStage2Area4});
 }
 
-class Stage2ScriptTest : public StagesTest {
+class Stage2ScriptTest : public StageScriptTest {
  protected:
   void SetUp() override {
-    StagesTest::SetUp();
+    StageScriptTest::SetUp();
     stageNumber = 2;
     stageArea = 1;
     sceneFrame = 1;
@@ -70,24 +54,11 @@ class Stage2ScriptTest : public StagesTest {
       RunPlayFrame(RunStage2);
       rowOfTick_.push_back(mapRow);
       for (int slot = 0; slot < 600; ++slot) {
-        if (objAge[slot] == 0) continue;
-        seen_.push_back({tick_, area, frame, slot, objKind[slot], objVariant[slot], objX[slot],
-                         objY[slot], objAngle[slot], objSpeed[slot], objLife[slot]});
-        ClearSlot(slot);
+        NoteAndFree(slot, area, frame);
       }
     }
   }
 
-  std::vector<Seen> At(int area, int frame) const {
-    std::vector<Seen> out;
-    for (const Seen& s : seen_) {
-      if (s.area == area && s.frame == frame) out.push_back(s);
-    }
-    return out;
-  }
-
-  int tick_ = 0;
-  std::vector<Seen> seen_;
   std::vector<int> rowOfTick_;  // mapRow after each tick
 };
 
@@ -120,7 +91,7 @@ TEST_F(Stage2ScriptTest, AreasHandOverOnExactFramesAndRowsRaceAfterRow242) {
   EXPECT_EQ(rowOfTick_[race - 1 + 6], STAGE2_RACE_ROW + 1);
   EXPECT_EQ(rowOfTick_.back(), STAGE2_RACE_ROW + (tick_ - race) / 6);
   EXPECT_EQ(bgScrollSpeed[0], 4.0);
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.tick > race && s.slot < 500) ADD_FAILURE() << "row object at tick " << s.tick;
   }
 }
@@ -158,27 +129,19 @@ TEST_F(Stage2ScriptTest, WavesOnTheirFramesInTheirSlots) {
   };
   for (const Want& w : wants) {
     SCOPED_TRACE(std::to_string(w.area) + ":" + std::to_string(w.frame));
-    std::vector<Seen> got;
-    for (const Seen& s : At(w.area, w.frame)) {
+    std::vector<SeenSpawn> got;
+    for (const SeenSpawn& s : At(w.area, w.frame)) {
       if (s.slot >= 500) got.push_back(s);
     }
     ASSERT_EQ(got.size(), w.spawns.size());
     for (size_t i = 0; i < got.size(); ++i) {
-      const Seen& g = got[i];
       const Spawn& e = w.spawns[i];
-      EXPECT_EQ(g.slot, e.slot);
-      EXPECT_EQ(g.kind, e.kind);
-      EXPECT_EQ(g.variant, e.variant);
-      EXPECT_EQ(g.x, e.x);
-      EXPECT_EQ(g.y, e.y);
-      EXPECT_EQ(g.angle, e.angle);
-      EXPECT_EQ(g.speed, e.speed);
-      EXPECT_EQ(g.life, e.life);
+      ExpectSpawnAs(got[i], {0, 0, 0, e.slot, e.kind, e.variant, e.x, e.y, e.angle, e.speed, e.life});
     }
   }
 
   std::map<std::pair<int, int>, int> counts;  // area, kind
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.slot >= 500) counts[{s.area, s.kind}] += 1;
   }
   std::map<std::pair<int, int>, int> want = {
@@ -213,7 +176,7 @@ TEST_F(Stage2ScriptTest, LateStartGetsPowerCarriersAndEveryStartHandsBackControl
     EXPECT_EQ(showPowerGauge[0], 1);
     EXPECT_EQ(stageSequenceOn, 0);
     EXPECT_EQ(lateStart, c.after);
-    std::vector<Seen> got = At(1, 10);
+    std::vector<SeenSpawn> got = At(1, 10);
     ASSERT_EQ(static_cast<int>(got.size()), c.carriers);
     for (int i = 0; i < c.carriers; ++i) {
       EXPECT_EQ(got[i].kind, 0);
@@ -233,7 +196,7 @@ TEST_F(Stage2ScriptTest, MidBossHoldsBackGunshipsAndSprayersButNotRaidersOrTheAr
     bossHp = (frame >= 1200 && frame <= 1600) || frame >= 1950 ? 500 : 0;
   });
   std::map<int, int> kinds;
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.area == 2 && s.slot >= 500) kinds[s.kind] += 1;
   }
   EXPECT_EQ(kinds[7], 20);
@@ -246,7 +209,7 @@ TEST_F(Stage2ScriptTest, MidBossHoldsBackGunshipsAndSprayersButNotRaidersOrTheAr
 TEST_F(Stage2ScriptTest, BossAreaWarnsSweepsTheFieldBringsTheBossAndLoopsTheGround) {
   stageArea = 4;
   bgScrollY[0] = 30.0;
-  StartBossAreaLog();
+  LogBossAreaCalls();
 
   bool looped = false;
   std::map<int, double> widths;
@@ -290,14 +253,7 @@ TEST_F(Stage2ScriptTest, BossAreaWarnsSweepsTheFieldBringsTheBossAndLoopsTheGrou
 
 TEST_F(Stage2ScriptTest, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   stageArea = 4;
-  auto fire = [](int frame) {
-    for (int s = 1100; s <= 2999; ++s) {
-      if (objAge[s] > 0) ClearSlot(s);
-    }
-    soundRequest[SE_ENEMY_SHOT] = 0;
-    sceneFrame = frame;
-    RunStage2Area4();
-  };
+  auto fire = [](int frame) { RunBossAreaOnFrame(RunStage2Area4, frame); };
 
   struct Case {
     int frame;
@@ -309,8 +265,8 @@ TEST_F(Stage2ScriptTest, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   };
   for (const Case& c : cases) {
     fire(c.frame);
-    EXPECT_EQ(CountKind(1200, 1999, 1), c.kind1) << c.frame;
-    EXPECT_EQ(CountKind(1100, 1199, 10), c.kind10) << c.frame;
+    EXPECT_EQ(CountLiveKind(1, 1200, 1999), c.kind1) << c.frame;
+    EXPECT_EQ(CountLiveKind(10, 1100, 1199), c.kind10) << c.frame;
     EXPECT_EQ(soundRequest[SE_ENEMY_SHOT], c.kind1 + c.kind10 > 0 ? 1 : 0) << c.frame;
   }
 
@@ -320,7 +276,7 @@ TEST_F(Stage2ScriptTest, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   int late = 0;
   for (int frame = 12001; frame < 15000; ++frame) {
     fire(frame);
-    int n = CountKind(2000, 2999, 11);
+    int n = CountLiveKind(11, 2000, 2999);
     if (n == 0) continue;
     EXPECT_EQ(n, 18) << frame;
     (frame < 13000 ? early : late) += 1;

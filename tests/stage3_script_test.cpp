@@ -30,29 +30,13 @@ void RunStage3Frame() {
   RunStage3MapRows();
   scriptArea = stageArea;
   scriptFrame = sceneFrame;
-  switch (stageArea) {
-    case 1: RunStage3Area1(); break;
-    case 2: RunStage3Area2(); break;
-    case 3: RunStage3Area3(); break;
-    case 4: RunStage3Area4(); break;
-    default: break;
-  }
+  RunAreaScript({RunStage3Area1, RunStage3Area2, RunStage3Area3, RunStage3Area4});
 }
 
-struct Seen {
-  int tick;  // play frames since the stage start, counted across areas
-  int area;
-  int frame;
-  int slot, kind, variant;
-  double x, y, angle, speed;
-  int life;
-  int timer;
-};
-
-class Stage3Script : public StagesTest {
+class Stage3Script : public StageScriptTest {
  protected:
   void SetUp() override {
-    StagesTest::SetUp();
+    StageScriptTest::SetUp();
     stageNumber = 3;
     stageArea = 1;
     sceneFrame = 1;
@@ -71,28 +55,9 @@ class Stage3Script : public StagesTest {
       RunPlayFrame(RunStage3Frame);
       if (stageArea != area) changes_.push_back({area, stageArea, tick_, mapRow, sceneFrame});
       for (int slot : EnemySlots()) {
-        if (objAge[slot] == 0) continue;
-        seen_.push_back({tick_, scriptArea, scriptFrame, slot, objKind[slot], objVariant[slot],
-                         objX[slot], objY[slot], objAngle[slot], objSpeed[slot], objLife[slot],
-                         objTimer[slot]});
-        ClearSlot(slot);
+        NoteAndFree(slot, scriptArea, scriptFrame);
       }
     }
-  }
-
-  static std::vector<int> EnemySlots() {
-    std::vector<int> slots;
-    for (int s = 100; s <= 299; ++s) slots.push_back(s);
-    for (int s = 500; s <= 599; ++s) slots.push_back(s);
-    return slots;
-  }
-
-  std::vector<Seen> At(int area, int frame) const {
-    std::vector<Seen> out;
-    for (const Seen& s : seen_) {
-      if (s.area == area && s.frame == frame) out.push_back(s);
-    }
-    return out;
   }
 
   struct Change {
@@ -100,8 +65,6 @@ class Stage3Script : public StagesTest {
     bool operator==(const Change&) const = default;
   };
 
-  int tick_ = 0;
-  std::vector<Seen> seen_;
   std::vector<Change> changes_;
 };
 
@@ -129,7 +92,7 @@ TEST_F(Stage3Script, WavesOnTheirFramesInTheirSlots) {
 
   struct Want {
     int area, frame;
-    std::vector<Seen> spawns;  // tick, area, frame and timer unused
+    std::vector<SeenSpawn> spawns;  // tick, area, frame and timer unused
   };
   const Want wants[] = {
       {1, 10,
@@ -153,29 +116,20 @@ TEST_F(Stage3Script, WavesOnTheirFramesInTheirSlots) {
   };
   for (const Want& w : wants) {
     SCOPED_TRACE(std::to_string(w.area) + ":" + std::to_string(w.frame));
-    std::vector<Seen> got;
-    for (const Seen& s : At(w.area, w.frame)) {
+    std::vector<SeenSpawn> got;
+    for (const SeenSpawn& s : At(w.area, w.frame)) {
       if (s.slot >= 500 || s.kind == 52 || s.kind == 90) got.push_back(s);  // not the map rows'
     }
     ASSERT_EQ(got.size(), w.spawns.size());
     for (size_t i = 0; i < got.size(); ++i) {
-      const Seen& g = got[i];
-      const Seen& e = w.spawns[i];
-      EXPECT_EQ(g.slot, e.slot);
-      EXPECT_EQ(g.kind, e.kind);
-      EXPECT_EQ(g.variant, e.variant);
-      EXPECT_EQ(g.x, e.x);
-      EXPECT_EQ(g.y, e.y);
-      EXPECT_EQ(g.angle, e.angle);
-      EXPECT_EQ(g.speed, e.speed);
-      EXPECT_EQ(g.life, e.life);
+      ExpectSpawnAs(got[i], w.spawns[i]);
     }
   }
 
   // Every wave, counted by area and kind. Slot 100 is freed every frame
   // here, so the gunners held back for the carrier all come.
   std::map<std::pair<int, int>, int> counts;
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.kind == 0 || s.kind == 7 || s.kind == 8 || s.kind == 17 || s.kind == 21 || s.kind == 22 ||
         s.kind == 52 || s.kind == 90) {
       counts[{s.area, s.kind}] += 1;
@@ -217,7 +171,7 @@ TEST_F(Stage3Script, CarrierInSlot100HoldsBackTheLaterGunnersButNotTheAreaEnd) {
     if (area == 2 && frame > 100 && frame <= 1650) objAge[STAGE3_CARRIER_SLOT] = 5;
   });
   std::vector<int> frames;
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.area == 2 && s.kind == 21 && s.frame >= 1400) frames.push_back(s.frame);
   }
   EXPECT_EQ(frames, (std::vector<int>{1700, 1800, 1900}));
@@ -328,7 +282,7 @@ TEST_F(Stage3Script, BossAreaWarningBossFromBelowMusicAndGroundLoop) {
   bgScrollSpeed[0] = 0.25;
   bgLayerOn[0] = 1;
   bgScrollY[0] = 1000.0;
-  StartBossAreaLog();
+  LogBossAreaCalls();
 
   bool looped = false;
   std::map<int, double> widths;
@@ -363,12 +317,7 @@ TEST_F(Stage3Script, BossAreaWarningBossFromBelowMusicAndGroundLoop) {
 
 TEST_F(Stage3Script, TimeOutBarrageFromFrame12001UntilFrame88999) {
   stageArea = 4;
-  auto fire = [](int frame) {
-    for (int s = 1100; s <= 2999; ++s) ClearSlot(s);
-    soundRequest[SE_ENEMY_SHOT] = 0;
-    sceneFrame = frame;
-    RunStage3Area4();
-  };
+  auto fire = [](int frame) { RunBossAreaOnFrame(RunStage3Area4, frame); };
   struct Case {
     int frame;
     int kind1InB, kind10InA;
@@ -378,8 +327,8 @@ TEST_F(Stage3Script, TimeOutBarrageFromFrame12001UntilFrame88999) {
   };
   for (const Case& c : cases) {
     fire(c.frame);
-    EXPECT_EQ(CountKind(1200, 1999, 1), c.kind1InB) << c.frame;
-    EXPECT_EQ(CountKind(1100, 1199, 10), c.kind10InA) << c.frame;
+    EXPECT_EQ(CountLiveKind(1, 1200, 1999), c.kind1InB) << c.frame;
+    EXPECT_EQ(CountLiveKind(10, 1100, 1199), c.kind10InA) << c.frame;
     EXPECT_EQ(soundRequest[SE_ENEMY_SHOT], c.kind1InB + c.kind10InA > 0 ? 1 : 0) << c.frame;
   }
 
@@ -387,7 +336,7 @@ TEST_F(Stage3Script, TimeOutBarrageFromFrame12001UntilFrame88999) {
   int before = 0, after = 0;
   for (int frame = 12600; frame < 14000; ++frame) {
     fire(frame);
-    int n = CountKind(2000, 2999, 11);
+    int n = CountLiveKind(11, 2000, 2999);
     if (n == 0) continue;
     EXPECT_EQ(n, 18);
     (frame < 13000 ? before : after) += 1;

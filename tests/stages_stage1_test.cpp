@@ -18,20 +18,10 @@
 
 namespace {
 
-// An enemy or ground object that a frame of the script put into the pool.
-struct Seen {
-  int tick;  // play frames since the stage start, counted across areas
-  int area;
-  int frame;  // sceneFrame of the frame that spawned it
-  int slot, kind, variant;
-  double x, y, angle, speed;
-  int life;
-};
-
-class StagesStage1Test : public StagesTest {
+class StagesStage1Test : public StageScriptTest {
  protected:
   void SetUp() override {
-    StagesTest::SetUp();
+    StageScriptTest::SetUp();
     stageNumber = 1;
     stageArea = 1;
     sceneFrame = 1;  // as the select scene hands over
@@ -50,31 +40,11 @@ class StagesStage1Test : public StagesTest {
       RunPlayFrame(RunStage1);
       rowOfTick_.push_back(mapRow);
       for (int slot : EnemySlots()) {
-        if (objAge[slot] == 0) continue;
-        seen_.push_back({tick_, area, frame, slot, objKind[slot], objVariant[slot], objX[slot],
-                         objY[slot], objAngle[slot], objSpeed[slot], objLife[slot]});
-        ClearSlot(slot);
+        NoteAndFree(slot, area, frame);
       }
     }
   }
 
-  static std::vector<int> EnemySlots() {
-    std::vector<int> slots;
-    for (int s = 100; s <= 299; ++s) slots.push_back(s);
-    for (int s = 500; s <= 599; ++s) slots.push_back(s);
-    return slots;
-  }
-
-  std::vector<Seen> At(int area, int frame) const {
-    std::vector<Seen> out;
-    for (const Seen& s : seen_) {
-      if (s.area == area && s.frame == frame) out.push_back(s);
-    }
-    return out;
-  }
-
-  int tick_ = 0;
-  std::vector<Seen> seen_;
   std::vector<int> rowOfTick_;  // mapRow after each tick
 };
 
@@ -111,8 +81,8 @@ TEST_F(StagesStage1Test, MapRowsArriveEveryNinetySixFramesAcrossTheAreas) {
 
   // Row 30: ten blocks across the field.
   int rowThirty = 96 * 10 + 1;
-  std::vector<Seen> blocks;
-  for (const Seen& s : seen_) {
+  std::vector<SeenSpawn> blocks;
+  for (const SeenSpawn& s : seen_) {
     if (s.tick == rowThirty) blocks.push_back(s);
   }
   ASSERT_EQ(blocks.size(), 10u);
@@ -131,7 +101,7 @@ TEST_F(StagesStage1Test, WavesBossesAndTheirSlots) {
 
   struct Want {
     int area, frame;
-    std::vector<Seen> spawns;  // tick and frame fields unused
+    std::vector<SeenSpawn> spawns;  // tick and frame fields unused
   };
   const Want wants[] = {
       {1, 300, {{0, 0, 0, 510, 20, 0, 96, -96, 0, 6, 1000}}},
@@ -145,27 +115,18 @@ TEST_F(StagesStage1Test, WavesBossesAndTheirSlots) {
       {4, 400, {{0, 0, 0, STAGE1_BOSS_SLOT, 90, 0, 240, -192, 0, 1, 90000}}},
   };
   for (const Want& w : wants) {
-    std::vector<Seen> got = At(w.area, w.frame);
+    std::vector<SeenSpawn> got = At(w.area, w.frame);
     ASSERT_EQ(got.size(), w.spawns.size()) << w.area << ":" << w.frame;
     for (size_t i = 0; i < got.size(); ++i) {
       SCOPED_TRACE(std::to_string(w.area) + ":" + std::to_string(w.frame));
-      const Seen& g = got[i];
-      const Seen& e = w.spawns[i];
-      EXPECT_EQ(g.slot, e.slot);
-      EXPECT_EQ(g.kind, e.kind);
-      EXPECT_EQ(g.variant, e.variant);
-      EXPECT_EQ(g.x, e.x);
-      EXPECT_EQ(g.y, e.y);
-      EXPECT_NEAR(g.angle, e.angle, 1e-9);
-      EXPECT_EQ(g.speed, e.speed);
-      EXPECT_EQ(g.life, e.life);
+      ExpectSpawnAs(got[i], w.spawns[i], 1e-9);
     }
   }
 
   // Every wave of the flying layer, counted by area and kind (the map rows'
   // mines of kind 11 land in that layer too and are left out).
   std::map<std::pair<int, int>, int> counts;
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.slot >= 500 && s.kind != 11) counts[{s.area, s.kind}] += 1;
   }
   std::map<std::pair<int, int>, int> want = {
@@ -185,7 +146,7 @@ TEST_F(StagesStage1Test, MidBossHoldsBackTheWavesDueWhileItLivesButNotTheAreaEnd
     bossHp = (frame >= 1000 && frame <= 1350) || frame > 1700 ? 500 : 0;
   });
   std::map<int, int> kinds;
-  for (const Seen& s : seen_) {
+  for (const SeenSpawn& s : seen_) {
     if (s.area == 2 && s.slot >= 510) kinds[s.kind] += 1;
   }
   // Fortresses of 1000-1300 and raiders of 1300-1348 are lost for good.
@@ -319,7 +280,7 @@ TEST_F(StagesStage1Test, BossAreaWarningBannerMusicAndGroundLoop) {
   bgScrollSpeed[0] = 0.25;
   bgLayerOn[0] = 1;
   bgScrollY[0] = 1000.0;
-  StartBossAreaLog();
+  LogBossAreaCalls();
 
   double lowest = 10000.0;
   bool looped = false;
@@ -354,17 +315,8 @@ TEST_F(StagesStage1Test, BossAreaWarningBannerMusicAndGroundLoop) {
 
 TEST_F(StagesStage1Test, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   stageArea = 4;
-  auto fire = [](int frame) {
-    for (int s = 1100; s <= 2999; ++s) ClearSlot(s);
-    soundRequest[SE_ENEMY_SHOT] = 0;
-    sceneFrame = frame;
-    RunStage1Area4();
-  };
-  auto kindCount = [](int kind) {
-    int n = 0;
-    for (int s = 1100; s <= 2999; ++s) n += objAge[s] > 0 && objKind[s] == kind;
-    return n;
-  };
+  auto fire = [](int frame) { RunBossAreaOnFrame(RunStage1Area4, frame); };
+  auto kindCount = [](int kind) { return CountLiveKind(kind, 1100, 2999); };
 
   struct Case {
     int frame;

@@ -14,6 +14,7 @@
 #include "shell/session.h"
 #include "stages/scroll.h"
 #include "stages/stage_clear.h"
+#include "stages/stage_script.h"
 #include "stages/stage_start.h"
 
 namespace {
@@ -23,18 +24,11 @@ namespace {
 constexpr int MAX_WAVE_SPAWNS = 10;
 using WaveCoords = std::array<double, MAX_WAVE_SPAWNS>;  // one value per spawn
 
-// The same value for every spawn of the wave.
-constexpr WaveCoords All(double v) {
-  WaveCoords c{};
-  for (double& e : c) e = v;
-  return c;
-}
+constexpr WaveCoords All(double v) { return SameForEverySpawn<MAX_WAVE_SPAWNS>(v); }
 
-// One value per spawn, in spawn order.
 template <class... T>
 constexpr WaveCoords Each(T... v) {
-  static_assert(sizeof...(T) <= MAX_WAVE_SPAWNS);
-  return {static_cast<double>(v)...};
+  return OnePerSpawn<MAX_WAVE_SPAWNS>(v...);
 }
 
 constexpr int AIR = CAT_AIR_ENEMY;
@@ -124,12 +118,7 @@ constexpr Wave AREA4_BOSS[] = {
 
 // The spawn of the wave due on this frame, or -1.
 int WaveSpawnDue(const Wave& wave, int frame) {
-  int since = frame - wave.first;
-  if (since < 0) return -1;
-  if (wave.every <= 0) return since == 0 ? 0 : -1;
-  if (since % wave.every != 0) return -1;
-  int spawn = since / wave.every;
-  return spawn < wave.count && spawn < MAX_WAVE_SPAWNS ? spawn : -1;
+  return ::WaveSpawnDue(wave.first, wave.every, wave.count, MAX_WAVE_SPAWNS, frame);
 }
 
 template <int N>
@@ -142,10 +131,9 @@ void RunWaves(const Wave (&waves)[N]) {
   }
 }
 
+// Areas end on their last frame or any frame after it.
 void EndAreaAt(int lastFrame, int nextArea) {
-  if (sceneFrame < lastFrame) return;
-  sceneFrame = 0;
-  stageArea = nextArea;
+  if (sceneFrame >= lastFrame) HandOverToArea(nextArea);
 }
 
 // ---- The opening -------------------------------------------------------------
@@ -261,33 +249,7 @@ void RunOpening(const OpeningStep (&steps)[N], const OpeningSlide (&slides)[M]) 
 constexpr double GROUND_LOOP_BELOW = 960.0;
 constexpr double GROUND_LOOP_TO = 1440.0;
 
-constexpr int WARNING_FRAME = 50;
-constexpr int BANNER_ENTRY = 5;
-constexpr double BANNER_STEP = 12.0;
-constexpr int BANNER_OPEN_FIRST = 50;
-constexpr int BANNER_OPEN_LAST = 80;
-constexpr int BANNER_CLOSE_FIRST = 350;
-constexpr int BANNER_CLOSE_LAST = 380;
-constexpr int BOSS_MUSIC_FRAME = 500;
-
 constexpr int BARRAGE_FIRST_FRAME = 10001;
-constexpr int BARRAGE_LAST_FRAME = 88999;
-
-// One volley of the time-out barrage: six bullets a row, 128 pixels apart
-// around a random x, straight down. From `fromFrame` on it fires on the frames
-// with sceneFrame % modulus == remainder, or, with modulus 0, on the frames
-// where NextRandom(chance) gives 0.
-struct BarrageVolley {
-  int fromFrame;
-  int modulus;
-  int remainder;
-  int chance;
-  int bulletKind;
-  int rows;
-  int code;
-  double speed;
-  double rowSpeedStep;
-};
 
 constexpr BarrageVolley BARRAGE[] = {
     {10500, 20, 0, 0, 1, 1, CAT_BULLET_B, 4, 2},
@@ -295,22 +257,6 @@ constexpr BarrageVolley BARRAGE[] = {
     {11500, 0, 0, 40, 0, 3, CAT_BULLET_C, 10, 2},
     {12000, 0, 0, 40, 10, 3, CAT_BULLET_C, 10, 2},
 };
-
-void RunBarrage() {
-  if (sceneFrame < BARRAGE_FIRST_FRAME || sceneFrame > BARRAGE_LAST_FRAME) return;
-  for (const BarrageVolley& volley : BARRAGE) {
-    if (sceneFrame < volley.fromFrame) continue;
-    if (volley.modulus > 0) {
-      if (sceneFrame % volley.modulus != volley.remainder) continue;
-    } else if (NextRandom(volley.chance) != 0) {
-      continue;
-    }
-    double x = 240 + NextRandom(120);
-    FireFan(volley.bulletKind, volley.rows, 6, volley.code, 0, 0, 300, volley.rowSpeedStep, 0.0,
-            128.0, x, -64.0, 0.0, volley.speed);
-    soundRequest[SE_ENEMY_SHOT] = 1;
-  }
-}
 
 // ---- Map rows -------------------------------------------------------------------
 
@@ -449,25 +395,14 @@ void RunStage1Area4() {
   // The boss fight scrolls over the same 480 pixels of ground again and again.
   if (bgScrollY[0] < GROUND_LOOP_BELOW) bgScrollY[0] = GROUND_LOOP_TO;
 
-  if (sceneFrame == WARNING_FRAME) {
-    StopSoundHandle(bgmHandle[0]);
-    StartSound(soundHandle[SE_WARNING], 1, 1);
-    SetSoundVolume(bgmVolume, soundHandle[SE_WARNING]);
-    SpawnOverlaySprite(BANNER_ENTRY, OVERLAY_BANNER, hudImages[0], 0.0, 240.0, 0.0, 0.0);
-  }
-  if (sceneFrame >= BANNER_OPEN_FIRST && sceneFrame <= BANNER_OPEN_LAST) {
-    overlayW[BANNER_ENTRY] += BANNER_STEP;
-  }
-  if (sceneFrame >= BANNER_CLOSE_FIRST && sceneFrame <= BANNER_CLOSE_LAST) {
-    overlayW[BANNER_ENTRY] -= BANNER_STEP;
-  }
+  RunWarningBanner();
 
   RunWaves(AREA4_BOSS);
-  if (sceneFrame == BOSS_MUSIC_FRAME) StartSound(bgmHandle[1], 3, 1);
+  StartBossMusicOnCue();
 
   // Reached only when the boss still lives: its death moves sceneFrame on to
   // the stage clear.
-  RunBarrage();
+  RunTimeOutBarrage(BARRAGE, BARRAGE_FIRST_FRAME);
 
   RunStageClear();
 }
@@ -476,7 +411,7 @@ void RunStage1MapRows() {
   if (StepMapRow() == 0) return;
   for (const MapRowEntry& entry : MAP_ROWS) {
     if (entry.row != mapRow) continue;
-    if (difficulty < entry.firstDifficulty || difficulty > entry.lastDifficulty) continue;
+    if (!IsForDifficulty(entry.firstDifficulty, entry.lastDifficulty)) continue;
     for (int i = 0; i < entry.count; ++i) {
       SpawnObject(entry.code, entry.variant, -1, MAP_ROW_LIFE, entry.x + i * entry.xStep, entry.y,
                   0.0, 0.0, 0, entry.kind);

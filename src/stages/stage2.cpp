@@ -12,6 +12,7 @@
 #include "shell/session.h"
 #include "stages/scroll.h"
 #include "stages/stage_clear.h"
+#include "stages/stage_script.h"
 #include "stages/stage_start.h"
 
 namespace {
@@ -21,18 +22,11 @@ namespace {
 constexpr int MAX_WAVE_SPAWNS = 13;
 using WaveX = std::array<double, MAX_WAVE_SPAWNS>;  // one x per spawn
 
-// The same x for every spawn of the wave.
-constexpr WaveX All(double v) {
-  WaveX c{};
-  for (double& e : c) e = v;
-  return c;
-}
+constexpr WaveX All(double v) { return SameForEverySpawn<MAX_WAVE_SPAWNS>(v); }
 
-// One x per spawn, in spawn order.
 template <class... T>
 constexpr WaveX Each(T... v) {
-  static_assert(sizeof...(T) <= MAX_WAVE_SPAWNS);
-  return {static_cast<double>(v)...};
+  return OnePerSpawn<MAX_WAVE_SPAWNS>(v...);
 }
 
 constexpr int AIR = CAT_AIR_ENEMY;
@@ -60,8 +54,6 @@ constexpr Wave LATE_START_CARRIERS[] = {
     {10, 0, 1, 0, 1, All(216), -96, 0, 1.5, 1000, AIR},
     {10, 0, 1, 0, 1, All(264), -96, 0, 1.5, 1000, AIR},
 };
-
-constexpr int HUD_RESET_FRAME = 10;
 
 // The pod carriers with explicit slots hang their pods in the two slots after.
 constexpr Wave AREA1_WAVES[] = {
@@ -155,12 +147,7 @@ constexpr Wave AREA4_BOSS[] = {
 
 // The spawn of the wave due on this frame, or -1.
 int WaveSpawnDue(const Wave& wave, int frame) {
-  int since = frame - wave.first;
-  if (since < 0) return -1;
-  if (wave.every <= 0) return since == 0 ? 0 : -1;
-  if (since % wave.every != 0) return -1;
-  int spawn = since / wave.every;
-  return spawn < wave.count && spawn < MAX_WAVE_SPAWNS ? spawn : -1;
+  return ::WaveSpawnDue(wave.first, wave.every, wave.count, MAX_WAVE_SPAWNS, frame);
 }
 
 template <int N>
@@ -175,9 +162,7 @@ void RunWaves(const Wave (&waves)[N]) {
 
 // Areas end on one exact frame.
 void EndAreaAt(int lastFrame, int nextArea) {
-  if (sceneFrame != lastFrame) return;
-  sceneFrame = 0;
-  stageArea = nextArea;
+  if (sceneFrame == lastFrame) HandOverToArea(nextArea);
 }
 
 // ---- The boss area -------------------------------------------------------------
@@ -185,71 +170,15 @@ void EndAreaAt(int lastFrame, int nextArea) {
 constexpr double GROUND_LOOP_AT = 0.0;
 constexpr double GROUND_LOOP_TO = 960.0;
 
-constexpr int WARNING_FRAME = 50;
-constexpr int BANNER_ENTRY = 5;
-constexpr double BANNER_STEP = 12.0;
-constexpr int BANNER_OPEN_FIRST = 50;
-constexpr int BANNER_OPEN_LAST = 80;
-constexpr int BANNER_CLOSE_FIRST = 350;
-constexpr int BANNER_CLOSE_LAST = 380;
 constexpr int FIELD_CLEAR_FRAME = 390;
-constexpr int BOSS_MUSIC_FRAME = 500;
 
 constexpr int BARRAGE_FIRST_FRAME = 12001;
-constexpr int BARRAGE_LAST_FRAME = 88999;
-
-// One volley of the time-out barrage: six bullets a row, 128 pixels apart
-// around a random x, straight down. From `fromFrame` on it fires on the frames
-// with sceneFrame % modulus == remainder, or, with modulus 0, on the frames
-// where NextRandom(chance) gives 0.
-struct BarrageVolley {
-  int fromFrame;
-  int modulus;
-  int remainder;
-  int chance;
-  int bulletKind;
-  int rows;
-  int code;
-  double speed;
-  double rowSpeedStep;
-};
 
 constexpr BarrageVolley BARRAGE[] = {
     {12001, 20, 0, 0, 1, 1, CAT_BULLET_B, 4, 2},
     {12500, 20, 10, 0, 10, 2, CAT_BULLET_A, 10, 5},
     {13000, 0, 0, 40, 11, 3, CAT_BULLET_C, 10, 3},
 };
-
-void RunWarning() {
-  if (sceneFrame == WARNING_FRAME) {
-    StopSoundHandle(bgmHandle[0]);
-    StartSound(soundHandle[SE_WARNING], 1, 1);
-    SetSoundVolume(bgmVolume, soundHandle[SE_WARNING]);
-    SpawnOverlaySprite(BANNER_ENTRY, OVERLAY_BANNER, hudImages[0], 0.0, 240.0, 0.0, 0.0);
-  }
-  if (sceneFrame >= BANNER_OPEN_FIRST && sceneFrame <= BANNER_OPEN_LAST) {
-    overlayW[BANNER_ENTRY] += BANNER_STEP;
-  }
-  if (sceneFrame >= BANNER_CLOSE_FIRST && sceneFrame <= BANNER_CLOSE_LAST) {
-    overlayW[BANNER_ENTRY] -= BANNER_STEP;
-  }
-}
-
-void RunBarrage() {
-  if (sceneFrame < BARRAGE_FIRST_FRAME || sceneFrame > BARRAGE_LAST_FRAME) return;
-  for (const BarrageVolley& volley : BARRAGE) {
-    if (sceneFrame < volley.fromFrame) continue;
-    if (volley.modulus > 0) {
-      if (sceneFrame % volley.modulus != volley.remainder) continue;
-    } else if (NextRandom(volley.chance) != 0) {
-      continue;
-    }
-    double x = 240 + NextRandom(120);
-    FireFan(volley.bulletKind, volley.rows, 6, volley.code, 0, 0, 300, volley.rowSpeedStep, 0.0,
-            128.0, x, -64.0, 0.0, volley.speed);
-    soundRequest[SE_ENEMY_SHOT] = 1;
-  }
-}
 
 // ---- Map rows -------------------------------------------------------------------
 
@@ -346,13 +275,7 @@ constexpr int RACE_FALL_LAST_SLOT = 399;  // the ground layers and both ground-e
 }  // namespace
 
 void RunStage2Area1() {
-  if (sceneFrame == HUD_RESET_FRAME) {
-    ResetHudForStageStart();
-    if (lateStart == 1) {
-      RunWaves(LATE_START_CARRIERS);
-      lateStart = 2;
-    }
-  }
+  if (ResetHudAndTakeLateStart()) RunWaves(LATE_START_CARRIERS);
   RunWaves(AREA1_WAVES);
   EndAreaAt(STAGE2_AREA1_END, stageArea + 1);
 }
@@ -374,7 +297,7 @@ void RunStage2Area4() {
   // The boss fight scrolls over the same ground again and again.
   if (bgScrollY[0] <= GROUND_LOOP_AT) bgScrollY[0] = GROUND_LOOP_TO;
 
-  RunWarning();
+  RunWarningBanner();
 
   // Ten frames before the boss comes in the field is swept clean: every
   // enemy, bullet, item and ground object left over vanishes.
@@ -385,11 +308,11 @@ void RunStage2Area4() {
   }
 
   RunWaves(AREA4_BOSS);
-  if (sceneFrame == BOSS_MUSIC_FRAME) StartSound(bgmHandle[1], 3, 1);
+  StartBossMusicOnCue();
 
   // Reached only when the boss still lives: its wreck moves sceneFrame on to
   // the stage clear.
-  RunBarrage();
+  RunTimeOutBarrage(BARRAGE, BARRAGE_FIRST_FRAME);
 
   RunStageClear();
 }

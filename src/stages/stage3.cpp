@@ -11,6 +11,7 @@
 #include "shell/session.h"
 #include "stages/scroll.h"
 #include "stages/stage_clear.h"
+#include "stages/stage_script.h"
 #include "stages/stage_start.h"
 
 namespace {
@@ -20,18 +21,11 @@ namespace {
 constexpr int MAX_WAVE_SPAWNS = 10;
 using WaveCoords = std::array<double, MAX_WAVE_SPAWNS>;  // one value per spawn
 
-// The same value for every spawn of the wave.
-constexpr WaveCoords All(double v) {
-  WaveCoords c{};
-  for (double& e : c) e = v;
-  return c;
-}
+constexpr WaveCoords All(double v) { return SameForEverySpawn<MAX_WAVE_SPAWNS>(v); }
 
-// One value per spawn, in spawn order.
 template <class... T>
 constexpr WaveCoords Each(T... v) {
-  static_assert(sizeof...(T) <= MAX_WAVE_SPAWNS);
-  return {static_cast<double>(v)...};
+  return OnePerSpawn<MAX_WAVE_SPAWNS>(v...);
 }
 
 // first, first + step, first + 2 step, ...
@@ -119,8 +113,6 @@ constexpr Wave LATE_START_CARRIERS[] = {
     {10, 0, 1, 0, 1, All(240), -96, 0, 1.5, 1000},
     {10, 0, 1, 0, 1, All(288), -96, 0, 1.5, 1000},
 };
-
-constexpr int HUD_RESET_FRAME = 10;
 
 constexpr Wave AREA2_CARRIERS[] = {
     {100, 0, 1, 52, 0, All(120), -192, 0, 3, 3000, STAGE3_CARRIER_SLOT},
@@ -257,12 +249,7 @@ constexpr Wave AREA4_BOSS[] = {
 
 // The spawn of the wave due on this frame, or -1.
 int WaveSpawnDue(const Wave& wave, int frame) {
-  int since = frame - wave.first;
-  if (since < 0) return -1;
-  if (wave.every <= 0) return since == 0 ? 0 : -1;
-  if (since % wave.every != 0) return -1;
-  int spawn = since / wave.every;
-  return spawn < wave.count && spawn < MAX_WAVE_SPAWNS ? spawn : -1;
+  return ::WaveSpawnDue(wave.first, wave.every, wave.count, MAX_WAVE_SPAWNS, frame);
 }
 
 // Several stage-3 enemies time themselves on objTimer, which a spawn leaves as
@@ -293,34 +280,9 @@ void RunWaves(const Wave (&waves)[N]) {
 constexpr double GROUND_LOOP_BELOW = 960.0;
 constexpr double GROUND_LOOP_TO = 4944.0;
 
-constexpr int WARNING_FRAME = 50;
-constexpr int BANNER_ENTRY = 5;
-constexpr double BANNER_STEP = 12.0;
-constexpr int BANNER_OPEN_FIRST = 50;
-constexpr int BANNER_OPEN_LAST = 80;
-constexpr int BANNER_CLOSE_FIRST = 350;
-constexpr int BANNER_CLOSE_LAST = 380;
 constexpr int BOSS_FRAME = 200;
-constexpr int BOSS_MUSIC_FRAME = 500;
 
 constexpr int BARRAGE_FIRST_FRAME = 12001;
-constexpr int BARRAGE_LAST_FRAME = 88999;
-
-// One volley of the time-out barrage: six bullets a row, 128 pixels apart
-// around a random x, straight down. From `fromFrame` on it fires on the frames
-// with sceneFrame % modulus == remainder, or, with modulus 0, on the frames
-// where NextRandom(chance) gives 0.
-struct BarrageVolley {
-  int fromFrame;
-  int modulus;
-  int remainder;
-  int chance;
-  int bulletKind;
-  int rows;
-  int code;
-  double speed;
-  double rowSpeedStep;
-};
 
 constexpr BarrageVolley BARRAGE[] = {
     {12001, 20, 0, 0, 1, 1, CAT_BULLET_B, 4, 2},
@@ -328,47 +290,11 @@ constexpr BarrageVolley BARRAGE[] = {
     {13000, 0, 0, 40, 11, 3, CAT_BULLET_C, 10, 3},
 };
 
-void RunBarrage() {
-  if (sceneFrame < BARRAGE_FIRST_FRAME || sceneFrame > BARRAGE_LAST_FRAME) return;
-  for (const BarrageVolley& volley : BARRAGE) {
-    if (sceneFrame < volley.fromFrame) continue;
-    if (volley.modulus > 0) {
-      if (sceneFrame % volley.modulus != volley.remainder) continue;
-    } else if (NextRandom(volley.chance) != 0) {
-      continue;
-    }
-    double x = 240 + NextRandom(120);
-    FireFan(volley.bulletKind, volley.rows, 6, volley.code, 0, 0, 300, volley.rowSpeedStep, 0.0,
-            128.0, x, -64.0, 0.0, volley.speed);
-    soundRequest[SE_ENEMY_SHOT] = 1;
-  }
-}
-
-void RunWarning() {
-  if (sceneFrame == WARNING_FRAME) {
-    StopSoundHandle(bgmHandle[0]);
-    StartSound(soundHandle[SE_WARNING], 1, 1);
-    SetSoundVolume(bgmVolume, soundHandle[SE_WARNING]);
-    SpawnOverlaySprite(BANNER_ENTRY, OVERLAY_BANNER, hudImages[0], 0.0, 240.0, 0.0, 0.0);
-  }
-  if (sceneFrame >= BANNER_OPEN_FIRST && sceneFrame <= BANNER_OPEN_LAST) {
-    overlayW[BANNER_ENTRY] += BANNER_STEP;
-  }
-  if (sceneFrame >= BANNER_CLOSE_FIRST && sceneFrame <= BANNER_CLOSE_LAST) {
-    overlayW[BANNER_ENTRY] -= BANNER_STEP;
-  }
-}
 
 }  // namespace
 
 void RunStage3Area1() {
-  if (sceneFrame == HUD_RESET_FRAME) {
-    ResetHudForStageStart();
-    if (lateStart == 1) {
-      RunWaves(LATE_START_CARRIERS);
-      lateStart = 2;
-    }
-  }
+  if (ResetHudAndTakeLateStart()) RunWaves(LATE_START_CARRIERS);
   // No end of its own: the map rows move the stage on to area 2.
   RunWaves(AREA1_WAVES);
 }
@@ -378,10 +304,7 @@ void RunStage3Area2() {
   RunWaves(AREA2_WAVES);
   if (objAge[STAGE3_CARRIER_SLOT] <= 0) RunWaves(AREA2_HELD_WAVES);
   // Whatever slot 100 holds by then.
-  if (sceneFrame == STAGE3_AREA2_END) {
-    sceneFrame = 0;
-    stageArea = 3;
-  }
+  if (sceneFrame == STAGE3_AREA2_END) HandOverToArea(3);
 }
 
 void RunStage3Area3() {
@@ -393,18 +316,18 @@ void RunStage3Area4() {
   // The boss fight scrolls over the same stretch of ground again and again.
   if (bgScrollY[0] < GROUND_LOOP_BELOW) bgScrollY[0] = GROUND_LOOP_TO;
 
-  RunWarning();
+  RunWarningBanner();
 
   if (sceneFrame == BOSS_FRAME) {
     RunWaves(AREA4_BOSS);
     RunStageClear();
     return;
   }
-  if (sceneFrame == BOSS_MUSIC_FRAME) StartSound(bgmHandle[1], 3, 1);
+  StartBossMusicOnCue();
 
   // Reached only while the boss lives: its death moves sceneFrame on to the
   // stage clear.
-  RunBarrage();
+  RunTimeOutBarrage(BARRAGE, BARRAGE_FIRST_FRAME);
 
   RunStageClear();
 }

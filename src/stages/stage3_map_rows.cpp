@@ -11,6 +11,7 @@
 #include "shell/session.h"
 #include "stages/scroll.h"
 #include "stages/stage3.h"
+#include "stages/stage_script.h"
 #include "stages/stage_start.h"
 
 namespace {
@@ -246,11 +247,9 @@ constexpr AreaRows AREA_ROWS[] = {
     // The boss area places nothing; the rows go on counting.
 };
 
-bool ForDifficulty(int first, int last) { return difficulty >= first && difficulty <= last; }
-
 void PlaceRow(std::span<const MapRowSpawn> spawns) {
   for (const MapRowSpawn& s : spawns) {
-    if (s.row != mapRow || !ForDifficulty(s.firstDifficulty, s.lastDifficulty)) continue;
+    if (s.row != mapRow || !IsForDifficulty(s.firstDifficulty, s.lastDifficulty)) continue;
     for (int i = 0; i < s.places.count && i < MAX_PLACEMENTS; ++i) {
       const Placement& p = s.places.at[i];
       if (!IsPoolSlot(p.slot)) continue;
@@ -272,7 +271,7 @@ void WriteField(Field field, int slot, double value) {
 
 void WriteRow(std::span<const MapRowWrite> writes) {
   for (const MapRowWrite& w : writes) {
-    if (w.row != mapRow || !ForDifficulty(w.firstDifficulty, w.lastDifficulty)) continue;
+    if (w.row != mapRow || !IsForDifficulty(w.firstDifficulty, w.lastDifficulty)) continue;
     for (int i = 0; i < w.count && i < static_cast<int>(w.slots.size()); ++i) {
       if (IsPoolSlot(w.slots[i])) WriteField(w.field, w.slots[i], w.value);
     }
@@ -289,8 +288,7 @@ void RunStage3MapRows() {
     WriteRow(rows.writes);
     if (rows.lastRow != 0 && mapRow == rows.lastRow) {
       // The new area's script runs on this same frame, from frame 0.
-      sceneFrame = 0;
-      stageArea = rows.nextArea;
+      HandOverToArea(rows.nextArea);
     }
     break;
   }
