@@ -265,8 +265,8 @@ TEST_F(Stage2ScriptTest, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   };
   for (const Case& c : cases) {
     fire(c.frame);
-    EXPECT_EQ(CountLiveKind(1, 1200, 1999), c.kind1) << c.frame;
-    EXPECT_EQ(CountLiveKind(10, 1100, 1199), c.kind10) << c.frame;
+    EXPECT_EQ(CountKind(1200, 1999, 1), c.kind1) << c.frame;
+    EXPECT_EQ(CountKind(1100, 1199, 10), c.kind10) << c.frame;
     EXPECT_EQ(soundRequest[SE_ENEMY_SHOT], c.kind1 + c.kind10 > 0 ? 1 : 0) << c.frame;
   }
 
@@ -276,7 +276,7 @@ TEST_F(Stage2ScriptTest, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   int late = 0;
   for (int frame = 12001; frame < 15000; ++frame) {
     fire(frame);
-    int n = CountLiveKind(11, 2000, 2999);
+    int n = CountKind(2000, 2999, 11);
     if (n == 0) continue;
     EXPECT_EQ(n, 18) << frame;
     (frame < 13000 ? early : late) += 1;

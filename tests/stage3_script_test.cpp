@@ -327,8 +327,8 @@ TEST_F(Stage3Script, TimeOutBarrageFromFrame12001UntilFrame88999) {
   };
   for (const Case& c : cases) {
     fire(c.frame);
-    EXPECT_EQ(CountLiveKind(1, 1200, 1999), c.kind1InB) << c.frame;
-    EXPECT_EQ(CountLiveKind(10, 1100, 1199), c.kind10InA) << c.frame;
+    EXPECT_EQ(CountKind(1200, 1999, 1), c.kind1InB) << c.frame;
+    EXPECT_EQ(CountKind(1100, 1199, 10), c.kind10InA) << c.frame;
     EXPECT_EQ(soundRequest[SE_ENEMY_SHOT], c.kind1InB + c.kind10InA > 0 ? 1 : 0) << c.frame;
   }
 
@@ -336,7 +336,7 @@ TEST_F(Stage3Script, TimeOutBarrageFromFrame12001UntilFrame88999) {
   int before = 0, after = 0;
   for (int frame = 12600; frame < 14000; ++frame) {
     fire(frame);
-    int n = CountLiveKind(11, 2000, 2999);
+    int n = CountKind(2000, 2999, 11);
     if (n == 0) continue;
     EXPECT_EQ(n, 18);
     (frame < 13000 ? before : after) += 1;

@@ -76,13 +76,6 @@ class StagesTest : public EffectsTest {
     bossArea();
   }
 
-  // The live objects of the kind in slots first..last.
-  static int CountLiveKind(int kind, int first, int last) {
-    int n = 0;
-    for (int s = first; s <= last; ++s) n += objAge[s] > 0 && objKind[s] == kind;
-    return n;
-  }
-
  private:
   test_support::GlobalsSnapshot savedGlobals_;
 };

@@ -316,7 +316,7 @@ TEST_F(StagesStage1Test, BossAreaWarningBannerMusicAndGroundLoop) {
 TEST_F(StagesStage1Test, TimeOutBarrageThickensAndStopsAfterFrame88999) {
   stageArea = 4;
   auto fire = [](int frame) { RunBossAreaOnFrame(RunStage1Area4, frame); };
-  auto kindCount = [](int kind) { return CountLiveKind(kind, 1100, 2999); };
+  auto kindCount = [](int kind) { return CountKind(1100, 2999, kind); };
 
   struct Case {
     int frame;
