@@ -256,15 +256,17 @@ TEST_F(HudTest, LabelsAndSideBorders) {
                          Part(416, 32, 360, 72, 48, 12), Digit(3, 476, 32),
                          Part(236, 24, 360, 216, 96, 24), Part(320, 24, 360, 336, 96, 24)}));
 
-  wallpaperChoice = 2;
-  Clear();
-  DrawSideBorders();
-  EXPECT_EQ(Calls(), std::vector<std::string>{Part(0, 0, 0, 0, 640, 480, WALLPAPER_PIC)});
-  wallpaperChoice = 0;
-  Clear();
-  DrawSideBorders();
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"EncodeScreenColor 10 10 10", "DrawRectangle 0 0 140 480 657930 1",
-                                               "DrawRectangle 500 0 640 480 657930 1"}));
+  // Wallpapers 1 to 3 cover the sides; every other value has none loaded and
+  // gets the plain borders.
+  const std::vector<std::string> plain = {"EncodeScreenColor 10 10 10", "DrawRectangle 0 0 140 480 657930 1",
+                                          "DrawRectangle 500 0 640 480 657930 1"};
+  const std::vector<std::string> wallpaper = {Part(0, 0, 0, 0, 640, 480, WALLPAPER_PIC)};
+  for (int choice : {0, 1, 2, 3, 4, 255, -1}) {
+    wallpaperChoice = choice;
+    Clear();
+    DrawSideBorders();
+    EXPECT_EQ(Calls(), choice >= 1 && choice <= 3 ? wallpaper : plain) << "wallpaper " << choice;
+  }
 }
 
 }  // namespace

@@ -956,4 +956,28 @@ TEST_F(Stage3GunBoat, GunsBreakBelowZeroAndLeaveAtTheirBound) {
   EXPECT_GT(objAge[232], 0);  // x 6
 }
 
+TEST_F(Stage3GunBoat, GunsGoWithABoatThatIsGone) {
+  bossHp = 600;
+  PutBoat();
+  objHp[232] = -1;
+  RunFrames(47);  // boat age 49, the right rear gun a wreck
+  ASSERT_EQ(objVariant[232], DYING_VARIANT);
+  ASSERT_EQ(CountLive(231, 234), 4);
+  // The boat's slot emptied in flight, just before the rear guns' volley.
+  ClearSlot(BOAT);
+  ClearRange(BULLETS_FIRST, BULLETS_LAST);
+  RunFrames(1);
+  EXPECT_EQ(CountLive(231, 234), 0);
+  EXPECT_TRUE(LiveIn(BULLETS_FIRST, BULLETS_LAST).empty());
+
+  // A boat number outside the pool is no boat either.
+  PutBoat();
+  for (int gun : {231, 233}) {
+    objParent[gun] = POOL_SLOTS;
+    void (*routine)(int) = objKind[gun] == 81 ? UpdateStage3Kind81 : UpdateStage3Kind82;
+    routine(gun);
+    EXPECT_EQ(objAge[gun], 0) << gun;
+  }
+}
+
 }  // namespace

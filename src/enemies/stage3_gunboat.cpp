@@ -122,10 +122,12 @@ constexpr int BOUND_FROM_AGE = 301;
 
 bool IsGunSlot(int slot) { return slot >= GUN_LAYER_FIRST && slot <= GUN_LAYER_LAST; }
 
-// The boat's age, when the boat is still there.
-void TakeBoatClock(int slot) {
+// The gun runs on its boat's age. A boat that has gone leaves its age 0 here,
+// and with it the gun is gone too; false then.
+bool TakeBoatClock(int slot) {
   int boat = objParent[slot];
-  if (IsPoolSlot(boat) && objAge[boat] > 0) objAge[slot] = objAge[boat];
+  objAge[slot] = IsPoolSlot(boat) ? objAge[boat] : 0;
+  return objAge[slot] > 0;
 }
 
 void FireGunFan(int slot, const RearVolley& v) {
@@ -226,7 +228,7 @@ void UpdateStage3Kind59(int slot) {
 
 void UpdateStage3Kind81(int slot) {
   if (!IsPoolSlot(slot)) return;
-  TakeBoatClock(slot);
+  if (!TakeBoatClock(slot)) return;
 
   if (objVariant[slot] == 0 && objAge[slot] % REAR_EVERY == REAR_ON) {
     bool fired = false;
@@ -244,7 +246,7 @@ void UpdateStage3Kind81(int slot) {
 
 void UpdateStage3Kind82(int slot) {
   if (!IsPoolSlot(slot)) return;
-  if (objVariant[slot] == 0) TakeBoatClock(slot);
+  if (objVariant[slot] == 0 && !TakeBoatClock(slot)) return;
 
   switch (objVariant[slot]) {
     case 0: RunFrontGunFiring(slot); break;

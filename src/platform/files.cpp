@@ -21,15 +21,6 @@ bool IsFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string ExecutableDir() {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return {};
-  std::string p(buf, static_cast<std::size_t>(n));
-  std::size_t slash = p.rfind('/');
-  return slash == std::string::npos ? std::string() : p.substr(0, slash);
-}
-
 // Walks rel (forward slashes) from base, matching each part without regard to case.
 std::string FindIgnoringCase(const std::string& base, const std::string& rel) {
   std::string at = base;
@@ -57,6 +48,40 @@ std::string FindIgnoringCase(const std::string& base, const std::string& rel) {
 
 }  // namespace
 
+std::string ExecutableDirectory() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  std::string p(buf, static_cast<std::size_t>(n));
+  std::size_t slash = p.rfind('/');
+  return slash == std::string::npos ? std::string() : p.substr(0, slash);
+}
+
+std::string CurrentDirectory() {
+  char* here = ::getcwd(nullptr, 0);
+  if (!here) return ".";
+  std::string dir = here;
+  std::free(here);
+  return dir;
+}
+
+bool HasDataFolder(const std::string& dir) {
+  if (dir.empty()) return false;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return false;
+  bool found = false;
+  while (dirent* e = ::readdir(d)) {
+    struct stat st;
+    if (::strcasecmp(e->d_name, "dat") == 0 && ::stat((dir + "/" + e->d_name).c_str(), &st) == 0 &&
+        S_ISDIR(st.st_mode)) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
 namespace {
 std::string FindDataFile(const char* path) {
   if (!path || !*path) return {};
@@ -69,7 +94,7 @@ std::string FindDataFile(const char* path) {
     return FindIgnoringCase("/", rel.substr(1));
   }
   if (IsFile(rel)) return rel;
-  static const std::string exeDir = ExecutableDir();
+  static const std::string exeDir = ExecutableDirectory();
   if (!exeDir.empty() && IsFile(exeDir + "/" + rel)) return exeDir + "/" + rel;
   std::string found = FindIgnoringCase("", rel);
   if (found.empty() && !exeDir.empty()) found = FindIgnoringCase(exeDir, rel);
@@ -89,18 +114,39 @@ std::string ResolveDataPath(const char* path) {
   return canonical;
 }
 
-SDL_Surface* LoadBmpArgb(const char* path) {
+SDL_Surface* LoadBmpChecked(const char* path, std::string* why, int* bitsPerPixel) {
   std::string file = ResolveDataPath(path);
-  if (file.empty()) return nullptr;
-  SDL_Surface* raw = SDL_LoadBMP(file.c_str());
-  if (!raw) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (argb && (argb->w <= 0 || argb->h <= 0)) {
-    SDL_FreeSurface(argb);
+  if (file.empty()) {
+    *why = MissingFileReason(path);
     return nullptr;
   }
-  return argb;
+  int bits = 0;
+  *why = CheckBmpHeader(file, &bits);
+  if (!why->empty()) return nullptr;
+  if (bitsPerPixel) *bitsPerPixel = bits;
+  SDL_Surface* raw = SDL_LoadBMP(file.c_str());
+  if (!raw) *why = SDL_GetError();
+  return raw;
+}
+
+SDL_Surface* ConvertLoaded(SDL_Surface* raw, Uint32 format, std::string* why) {
+  if (!raw) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, format, 0);
+  SDL_FreeSurface(raw);
+  if (!converted) {
+    *why = SDL_GetError();
+    return nullptr;
+  }
+  if (converted->w <= 0 || converted->h <= 0) {
+    SDL_FreeSurface(converted);
+    *why = "picture has no pixels";
+    return nullptr;
+  }
+  return converted;
+}
+
+SDL_Surface* LoadBmpArgb(const char* path, std::string* why) {
+  return ConvertLoaded(LoadBmpChecked(path, why, nullptr), SDL_PIXELFORMAT_ARGB8888, why);
 }
 
 }  // namespace plat

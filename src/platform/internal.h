@@ -90,8 +90,24 @@ int Logged(int result, const char* name, const A&... args) {
 // The file to open for a game path: the working directory first, then the
 // executable's folder, each with a case-insensitive fallback. Empty if none.
 std::string ResolveDataPath(const char* path);
-// SDL_LoadBMP on a resolved path, converted to ARGB8888; null on failure.
-SDL_Surface* LoadBmpArgb(const char* path);
+std::string ExecutableDirectory();
+std::string CurrentDirectory();
+bool HasDataFolder(const std::string& dir);  // a dat/ folder, in any case, in dir
+// SDL_LoadBMP of a game path once its header has passed CheckBmpHeader; null
+// with the reason on failure.
+SDL_Surface* LoadBmpChecked(const char* path, std::string* why, int* bitsPerPixel);
+// raw (taken over, may be null) in another pixel format; null with the reason.
+SDL_Surface* ConvertLoaded(SDL_Surface* raw, Uint32 format, std::string* why);
+// LoadBmpChecked then ConvertLoaded to ARGB8888.
+SDL_Surface* LoadBmpArgb(const char* path, std::string* why);
+
+// Header checks (file_checks.cpp) on a resolved file: empty when the file may
+// be handed to SDL, else why not.
+std::string CheckBmpHeader(const std::string& file, int* bitsPerPixel);
+std::string CheckWavHeader(const std::string& file, std::int64_t maxConvertedBytes);
+std::string MissingFileReason(const char* path);
+// One line on stderr for a file that could not be loaded, once per file.
+void ReportUnloadable(const char* path, const std::string& reason);
 
 // ---- Parts' own set-up and shut-down ----------------------------------------
 int VideoInit();  // window or headless target; 0 ok

@@ -93,7 +93,10 @@ bool MakeTiles(SDL_Surface* s, Texture* t) {
 int AcquireTexture(const char* path) {
   if (!state.initialised || !state.renderer) return -1;
   std::string file = ResolveDataPath(path);
-  if (file.empty()) return -1;
+  if (file.empty()) {
+    ReportUnloadable(path, MissingFileReason(path));
+    return -1;
+  }
   char keyText[16];
   std::snprintf(keyText, sizeof keyText, keyOn ? "|%06X" : "|none", keyRgb);
   std::string key = file + keyText;
@@ -102,8 +105,12 @@ int AcquireTexture(const char* path) {
     ++textures[hit->second].refs;
     return hit->second;
   }
-  SDL_Surface* s = LoadBmpArgb(file.c_str());
-  if (!s) return -1;
+  std::string why;
+  SDL_Surface* s = LoadBmpArgb(file.c_str(), &why);
+  if (!s) {
+    ReportUnloadable(path, why);
+    return -1;
+  }
   // The pictures carry no alpha of their own: every pixel is opaque but those
   // of the transparent colour, keyed here once so that neither brightness nor
   // opaque drawing can bring them back.
@@ -123,6 +130,7 @@ int AcquireTexture(const char* path) {
   bool ok = MakeTiles(s, &t);
   SDL_FreeSurface(s);
   if (!ok) {
+    ReportUnloadable(path, std::string("no texture: ") + SDL_GetError());
     DestroyTexture(t);
     return -1;
   }

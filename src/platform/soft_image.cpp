@@ -23,15 +23,29 @@ void SoftImagesEnd() {
 
 using namespace plat;
 
+// Read through 24-bit RGB, so that palette and 32-bit pictures give their true
+// colours. A 16-bit picture has lost the low bits of every colour, which a
+// soft image is read for, so it is refused.
 int LoadSoftImage(const char* path) {
   int handle = -1;
-  if (SDL_Surface* s = LoadBmpArgb(path)) {
+  std::string why;
+  int bits = 0;
+  SDL_Surface* raw = LoadBmpChecked(path, &why, &bits);
+  if (raw && bits == 16) {
+    SDL_FreeSurface(raw);
+    raw = nullptr;
+    why = "a 16-bit picture cannot hold exact colours";
+  }
+  if (SDL_Surface* s = ConvertLoaded(raw, SDL_PIXELFORMAT_RGB24, &why)) {
     SoftImage image{-1, s->w, s->h, std::vector<std::uint32_t>(static_cast<std::size_t>(s->w) * s->h)};
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
-                                                                static_cast<std::size_t>(y) * s->pitch);
-      std::copy(row, row + s->w, image.argb.begin() + static_cast<std::size_t>(y) * s->w);
+      const std::uint8_t* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+      for (int x = 0; x < s->w; ++x) {
+        const std::uint8_t* p = row + 3 * x;  // R, G, B in memory order
+        image.argb[static_cast<std::size_t>(y) * s->w + x] =
+            0xFF000000u | static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+      }
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
@@ -40,6 +54,8 @@ int LoadSoftImage(const char* path) {
       image.handle = handle;
       softImages.push_back(std::move(image));
     }
+  } else if (path && *path) {
+    ReportUnloadable(path, why);
   }
   return Logged(handle, "LoadSoftImage", path);
 }

@@ -113,25 +113,42 @@ void StopVoicesOf(int slot) {
   }
 }
 
-std::shared_ptr<const Pcm> LoadPcm(const std::string& file) {
+// The largest sound, once converted to the mixer's format; the longest music
+// loop takes about a fifth of it.
+constexpr std::int64_t MAX_CONVERTED_BYTES = 64 << 20;
+
+std::shared_ptr<const Pcm> LoadPcm(const std::string& file, std::string* why) {
   auto hit = pcmByFile.find(file);
   if (hit != pcmByFile.end()) {
     if (auto pcm = hit->second.lock()) return pcm;
   }
+  *why = CheckWavHeader(file, MAX_CONVERTED_BYTES);
+  if (!why->empty()) return nullptr;
   SDL_AudioSpec wavFormat;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.c_str(), &wavFormat, &buf, &len)) return nullptr;
+  if (!SDL_LoadWAV(file.c_str(), &wavFormat, &buf, &len)) {
+    *why = SDL_GetError();
+    return nullptr;
+  }
   auto pcm = std::make_shared<Pcm>();
   // One conversion of the whole file (a stream would drop the resampler's tail).
   SDL_AudioCVT cvt;
   bool ok = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 2, MIX_RATE) >= 0;
+  if (!ok) *why = SDL_GetError();
+  // The header check bounds this; SDL's own reading of the file has the last word.
+  std::int64_t workBytes = static_cast<std::int64_t>(len) * std::max(cvt.len_mult, 1);
+  if (ok && workBytes > 4 * MAX_CONVERTED_BYTES) {
+    ok = false;
+    *why = "too long to convert";
+  }
   if (ok) {
-    std::vector<Uint8> work(static_cast<std::size_t>(len) * static_cast<std::size_t>(cvt.len_mult));
+    std::vector<Uint8> work(static_cast<std::size_t>(workBytes));
     std::copy(buf, buf + len, work.begin());
     cvt.buf = work.data();
     cvt.len = static_cast<int>(len);
     ok = cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0;
+    if (!ok) *why = SDL_GetError();
     int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
     const auto* samples = reinterpret_cast<const std::int16_t*>(work.data());
     if (ok) pcm->assign(samples, samples + bytes / 4 * 2);
@@ -208,19 +225,22 @@ using namespace plat;
 int LoadSoundMemBase(const char* path, int playBuffers, int unused) {
   int handle = -1;
   std::string file = state.initialised ? ResolveDataPath(path) : std::string();
-  if (!file.empty()) {
-    if (auto pcm = LoadPcm(file)) {
-      Sound s;
-      s.live = true;
-      s.frames = static_cast<std::int64_t>(pcm->size() / 2);
-      s.pcm = std::move(pcm);
-      s.buffers = std::clamp(playBuffers, 1, MAX_PLAY_BUFFERS);
-      MixerLock lock;
-      handle = NewHandle(KIND_SOUND, static_cast<int>(sounds.size()));
-      if (handle > 0) {
-        s.handle = handle;
-        sounds.push_back(std::move(s));
-      }
+  std::string why;
+  if (file.empty()) {
+    if (state.initialised) ReportUnloadable(path, MissingFileReason(path));
+  } else if (auto pcm = LoadPcm(file, &why); !pcm) {
+    ReportUnloadable(path, why);
+  } else {
+    Sound s;
+    s.live = true;
+    s.frames = static_cast<std::int64_t>(pcm->size() / 2);
+    s.pcm = std::move(pcm);
+    s.buffers = std::clamp(playBuffers, 1, MAX_PLAY_BUFFERS);
+    MixerLock lock;
+    handle = NewHandle(KIND_SOUND, static_cast<int>(sounds.size()));
+    if (handle > 0) {
+      s.handle = handle;
+      sounds.push_back(std::move(s));
     }
   }
   return Logged(handle, "LoadSoundMemBase", path, playBuffers, unused);

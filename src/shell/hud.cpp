@@ -211,8 +211,10 @@ void DrawVersusResult() {
 void DrawRankingRow(int place) { DrawRankingRowLit(place, false); }
 void DrawRankingRowEditing(int place) { DrawRankingRowLit(place, true); }
 
+// Only wallpapers 1 to 3 exist; any other value loaded none, so it gets the
+// plain borders rather than a wallpaper that is not there.
 void DrawSideBorders() {
-  if (wallpaperChoice != 0) {
+  if (wallpaperChoice >= 1 && wallpaperChoice <= 3) {
     DrawGraphicPart(0, 0, 0, 0, 640, 480, wallpaperImage[0], 1, 0);
   } else {
     fillColor = EncodeScreenColor(10, 10, 10);

@@ -1,5 +1,7 @@
 #include "shell/settings.h"
 
+#include <cstdio>
+
 #include "platform/platform.h"
 #include "shell/pads.h"
 #include "shell/registry.h"
@@ -69,6 +71,11 @@ void LoadSettingsFromImage() {
   }
   if (handle > 0) ReleaseSoftImage(handle);
   if (!ok) {
+    // A picture that could not be loaded at all has been named by the loader.
+    if (handle > 0) {
+      std::fprintf(stderr, "velmora: %s: too small for the settings (%d x %d pixels at least); default settings\n",
+                   settingsImagePath, SETTING_PIXELS[2].x + 1, BUTTON_ROW_Y + 1);
+    }
     ApplyDefaultSettings();
     return;
   }
