@@ -139,7 +139,7 @@ std::vector<Damage> DamagedSounds() {
       {"zero bytes", {}},
       {"header cut short", Cut(GOOD_WAV, 30)},
       {"data cut short", Cut(GOOD_WAV, 50000)},
-      {"garbage", Garbage("RIFF")},
+      {"garbage", Garbage("RIFFxxxxWAVE")},
       {"a folder", {}, true},
       {"1 Hz", WavHeader(1, 1, 16, 100000, 100000)},
       {"100 Hz", WavHeader(100, 1, 16, 100000, 100000)},

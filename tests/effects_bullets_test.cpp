@@ -7,6 +7,7 @@
 #include "objects/spawn.h"
 #include "objects/update.h"
 #include "objects/updaters.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -179,16 +180,24 @@ TEST_F(EffectsBulletsTest, FallingBombBlastsByDifficulty) {
     EXPECT_EQ(objAge[BULLET], 0);
   }
 
-  // Difficulty 2: by chance on a multiple of 8 from age 80, at 180 for sure.
+  // Difficulty 2: a 1-in-11 draw on each multiple of 8 from age 80, and at 180
+  // for sure. The seeds give a blast on the first draw, on a later one, on the
+  // last one before 180, and on none.
   difficulty = 2;
-  for (int trial = 0; trial < 20; ++trial) {
+  struct Chance {
+    int seed, blastAge;
+  };
+  const Chance chances[] = {{7, 80}, {59, 128}, {42, 176}, {4, 180}};
+  for (const Chance& c : chances) {
+    SCOPED_TRACE(c.seed);
+    SeedRandom(c.seed);
     SpawnObject(CAT_BULLET_C, 0, -1, 5000, 100.0, 0.0, 0.0, 0.0, 0, 20);
     int age = 1;
     while (objKind[BULLET] == 20 && age < 200) {
       UpdateSlot(BULLET);
       ++age;
     }
-    EXPECT_TRUE(age == 180 || (age >= 80 && age % 8 == 0)) << age;
+    EXPECT_EQ(age, c.blastAge);
     ClearSlot(BULLET);
   }
 }

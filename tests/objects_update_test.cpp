@@ -49,9 +49,9 @@ TEST_F(ObjectsUpdateTest, HitFlashFadesOneStepPerUpdate) {
   objHitFlash[510] = 2;
   objHitFlash[511] = -2;
   UpdateSlot(510);
-  UpdateSlot(511);  // freed, and still fades
+  UpdateSlot(511);  // freed: the clear leaves no flash, and the fade does not move a 0
   EXPECT_EQ(objHitFlash[510], 1);
-  EXPECT_EQ(objHitFlash[511], 1 - 1);
+  EXPECT_EQ(objHitFlash[511], 0);
   UpdateSlot(510);
   EXPECT_EQ(objHitFlash[510], 0);
 }

@@ -154,6 +154,8 @@ TEST_F(Stage3Fortress, ReturningCarrierLeavesOrClimbsBackOnTheHardestDifficulty)
 TEST_F(Stage3Fortress, ShotDownCarrierTakesItsPartsAndLandsAsAWreck) {
   Put(CARRIER, 52, 1, 200, 100);
   RunFrames(1);
+  std::vector<Spawned> parts = LiveIn(200, 204);
+  ASSERT_EQ(parts.size(), 5u);
   objHp[CARRIER] = 0;
   RunFrames(1);
   EXPECT_EQ(objKind[CARRIER], 53);
@@ -164,9 +166,16 @@ TEST_F(Stage3Fortress, ShotDownCarrierTakesItsPartsAndLandsAsAWreck) {
   EXPECT_EQ(objVy[CARRIER], 0.0);
   EXPECT_EQ(objFrameCount[CARRIER], 8);
   EXPECT_EQ(objFramePeriod[CARRIER], 8);
-  EXPECT_EQ(objAge[200], 0);  // the core blew up in the same frame
-  EXPECT_GE(LiveIn(600, 699).size(), 1u);
-  for (int p = 201; p <= 204; ++p) EXPECT_TRUE(objAge[p] == 0 || objHp[p] < 0) << p;
+  // The core and the guns come after the carrier in the same frame: each finds
+  // its hit points below 0 and blows up where it stood, one explosion apiece.
+  std::vector<Spawned> blasts = LiveIn(600, 699);
+  ASSERT_EQ(blasts.size(), parts.size());
+  for (std::size_t n = 0; n < parts.size(); ++n) {
+    SCOPED_TRACE(parts[n].slot);
+    EXPECT_EQ(objAge[parts[n].slot], 0);
+    EXPECT_EQ(blasts[n].x, parts[n].x);
+    EXPECT_EQ(blasts[n].y, parts[n].y);
+  }
 
   // The crash plays alone for 64 frames, then a ground wreck stays.
   for (int p = 200; p <= 204; ++p) ClearSlot(p);
