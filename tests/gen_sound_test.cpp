@@ -96,7 +96,7 @@ TEST(GeneratedSound, EffectsAreShortMonoFilesAtTheirLevel) {
       {40, 4.0, 6.0, -1},
   };
   for (int i = 0; i <= 40; ++i) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "se%02d.wav", i);
     Wave w;
     ASSERT_TRUE(ReadWave(DatPath(name), &w));

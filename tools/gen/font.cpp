@@ -45,13 +45,26 @@ SDL_Surface* RenderSolid(TTF_Font* font, const char* text) {
   return s;
 }
 
+// Every font opened so far, by face and point size. They stay open for the
+// whole run and are closed, with SDL_ttf itself, when the generator exits.
+struct FontCache {
+  std::map<std::pair<int, int>, LoadedFont> fonts;
+  ~FontCache() {
+    for (auto& [key, lf] : fonts) TTF_CloseFont(lf.font);
+    fonts.clear();
+    if (TTF_WasInit()) TTF_Quit();
+  }
+};
+
 LoadedFont& FontAt(Face face, int pt) {
-  static std::map<std::pair<int, int>, LoadedFont> fonts;
+  static FontCache cache;
+  auto& fonts = cache.fonts;
   auto key = std::make_pair(static_cast<int>(face), pt);
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
   if (!TTF_WasInit() && TTF_Init() != 0) Fail("cannot start SDL_ttf");
-  LoadedFont lf;
+  // Into the cache at once, so that it is closed even when measuring it fails.
+  LoadedFont& lf = fonts[key];
   lf.font = TTF_OpenFont(FacePath(face), pt);
   if (!lf.font) Fail(std::string("cannot open ") + FacePath(face));
   // Hinting made for one-bit output keeps stems whole and evenly spaced.
@@ -68,7 +81,7 @@ LoadedFont& FontAt(Face face, int pt) {
   SDL_FreeSurface(s);
   lf.capTop = top;
   lf.baseline = bottom + 1;
-  return fonts.emplace(key, lf).first->second;
+  return lf;
 }
 
 // The point size whose capitals are capHeight tall (or the tallest below it).
