@@ -33,7 +33,6 @@ constexpr long PEAK_MEMORY_BOUND_KB = 1024 * 1024;
 constexpr long PEAK_MEMORY_BOUND_KB = 256 * 1024;
 #endif
 
-void Put(Bytes& b, std::uint32_t v, int bytes) { PutLe(b, v, bytes); }
 void PutText(Bytes& b, const char* text) {
   for (const char* c = text; *c; ++c) b.push_back(static_cast<std::uint8_t>(*c));
 }
@@ -44,21 +43,21 @@ Bytes BmpHeader(std::int32_t w, std::int32_t h, int bits, const std::vector<std:
   Bytes b;
   PutText(b, "BM");
   std::uint32_t offset = 54 + 4 * static_cast<std::uint32_t>(palette.size());
-  Put(b, offset + static_cast<std::uint32_t>(body), 4);
-  Put(b, 0, 4);
-  Put(b, offset, 4);
-  Put(b, 40, 4);
-  Put(b, static_cast<std::uint32_t>(w), 4);
-  Put(b, static_cast<std::uint32_t>(h), 4);
-  Put(b, 1, 2);
-  Put(b, bits, 2);
-  Put(b, 0, 4);  // no compression
-  Put(b, static_cast<std::uint32_t>(body), 4);
-  Put(b, 2835, 4);
-  Put(b, 2835, 4);
-  Put(b, static_cast<std::uint32_t>(palette.size()), 4);
-  Put(b, 0, 4);
-  for (std::uint32_t rgb : palette) Put(b, rgb, 4);  // B, G, R, 0 in the file
+  PutLe(b, offset + static_cast<std::uint32_t>(body), 4);
+  PutLe(b, 0, 4);
+  PutLe(b, offset, 4);
+  PutLe(b, 40, 4);
+  PutLe(b, static_cast<std::uint32_t>(w), 4);
+  PutLe(b, static_cast<std::uint32_t>(h), 4);
+  PutLe(b, 1, 2);
+  PutLe(b, bits, 2);
+  PutLe(b, 0, 4);  // no compression
+  PutLe(b, static_cast<std::uint32_t>(body), 4);
+  PutLe(b, 2835, 4);
+  PutLe(b, 2835, 4);
+  PutLe(b, static_cast<std::uint32_t>(palette.size()), 4);
+  PutLe(b, 0, 4);
+  for (std::uint32_t rgb : palette) PutLe(b, rgb, 4);  // B, G, R, 0 in the file
   return b;
 }
 
@@ -94,17 +93,17 @@ Bytes Bmp(int w, int h, int bits, const std::vector<std::uint32_t>& palette,
 Bytes WavHeader(std::uint32_t rate, int channels, int bits, std::uint32_t dataBytes, std::size_t body) {
   Bytes b;
   PutText(b, "RIFF");
-  Put(b, 36 + dataBytes, 4);
+  PutLe(b, 36 + dataBytes, 4);
   PutText(b, "WAVEfmt ");
-  Put(b, 16, 4);
-  Put(b, 1, 2);
-  Put(b, channels, 2);
-  Put(b, rate, 4);
-  Put(b, rate * channels * bits / 8, 4);
-  Put(b, channels * bits / 8, 2);
-  Put(b, bits, 2);
+  PutLe(b, 16, 4);
+  PutLe(b, 1, 2);
+  PutLe(b, channels, 2);
+  PutLe(b, rate, 4);
+  PutLe(b, rate * channels * bits / 8, 4);
+  PutLe(b, channels * bits / 8, 2);
+  PutLe(b, bits, 2);
   PutText(b, "data");
-  Put(b, dataBytes, 4);
+  PutLe(b, dataBytes, 4);
   b.resize(b.size() + body, 0);
   return b;
 }
@@ -226,16 +225,22 @@ class DamagedFiles : public PlatformTest {
  protected:
   // The first frames of the title with `file` (a game path) damaged: the
   // game runs them, says once what it refused, and stays within its memory.
-  void ExpectGameRunsWith(const std::string& file, const Damage& d, std::vector<std::string> args = {}) {
+  void ExpectGameRunsWith(const std::string& file, const Damage& d) {
     WriteDamage(File(file), d);
-    args.insert(args.end(), {"--frames", "120", "--dump", "120:gameScene,livesSetting"});
-    ChildRun run = RunReplayIn(dir, args);
+    ChildRun run = RunReplayIn(dir, {"--frames", "120", "--dump", "120:gameScene"});
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("120 gameScene=1"), std::string::npos) << run.out;
     EXPECT_LT(run.peakKb, PEAK_MEMORY_BOUND_KB);
     if (!d.directory) {
       EXPECT_EQ(Count(run.out, "velmora: " + file + ":"), 1) << run.out;
     }
+  }
+  // `loads` (which load the file more than once) names the file on stderr once.
+  static void ExpectToldOnce(const std::string& path, const std::function<void()>& loads) {
+    ::testing::internal::CaptureStderr();
+    loads();
+    std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(told, path), 1) << told;
   }
 };
 
@@ -245,11 +250,10 @@ TEST_F(DamagedFiles, SoundsAreRefusedAndTheGameRunsOn) {
     SCOPED_TRACE(d.what);
     std::string path = File("bad" + std::to_string(++n) + ".wav");
     WriteDamage(path, d);
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(LoadSoundMemBase(path.c_str(), 3, -1), -1);
-    EXPECT_EQ(LoadSoundMemBase(path.c_str(), 3, -1), -1);
-    std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Count(told, path), 1) << told;
+    ExpectToldOnce(path, [&] {
+      EXPECT_EQ(LoadSoundMemBase(path.c_str(), 3, -1), -1);
+      EXPECT_EQ(LoadSoundMemBase(path.c_str(), 3, -1), -1);
+    });
     ExpectGameRunsWith("dat/se00.wav", d);
   }
   EXPECT_EQ(PlatformLiveHandleCount(), 0);
@@ -264,14 +268,13 @@ TEST_F(DamagedFiles, PicturesAreRefusedAndTheGameRunsOn) {
     SCOPED_TRACE(d.what);
     std::string path = File("bad" + std::to_string(++n) + ".bmp");
     WriteDamage(path, d);
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(LoadGraphicFile(path.c_str(), 0), -1);
-    std::array<int, 2> cells = {5, 5};
-    EXPECT_EQ(LoadDividedGraphicFile(path.c_str(), 2, 2, 1, 16, 16, cells, 0), -1);
-    EXPECT_EQ(cells, (std::array<int, 2>{-1, -1}));
-    EXPECT_EQ(LoadSoftImage(path.c_str()), -1);
-    std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Count(told, path), 1) << told;
+    ExpectToldOnce(path, [&] {
+      EXPECT_EQ(LoadGraphicFile(path.c_str(), 0), -1);
+      std::array<int, 2> cells = {5, 5};
+      EXPECT_EQ(LoadDividedGraphicFile(path.c_str(), 2, 2, 1, 16, 16, cells, 0), -1);
+      EXPECT_EQ(cells, (std::array<int, 2>{-1, -1}));
+      EXPECT_EQ(LoadSoftImage(path.c_str()), -1);
+    });
     // The title picture and a sheet of cells.
     ExpectGameRunsWith("dat/t.bmp", d);
     ExpectGameRunsWith("dat/bomb1.bmp", d);

@@ -5,10 +5,12 @@
 // missing file, and the game runs on without it.
 //
 // Each refusal is told once on stderr, naming the file and the reason.
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "platform/internal.h"
@@ -48,6 +50,7 @@ struct OpenFile {
 
 std::uint32_t U16(const std::uint8_t* p) { return p[0] | static_cast<std::uint32_t>(p[1]) << 8; }
 std::uint32_t U32(const std::uint8_t* p) { return U16(p) | U16(p + 2) << 16; }
+bool IsTag(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
 std::string Format(const char* format, auto... args) {
   char text[200];
@@ -97,25 +100,22 @@ std::string CheckWavHeader(const std::string& file, std::int64_t maxConvertedByt
   if (!in.f) return "cannot be opened";
   std::uint8_t h[16];
   if (!in.Read(0, h, 12)) return "too short for a WAVE header";
-  if (U32(h) != U32(reinterpret_cast<const std::uint8_t*>("RIFF")) ||
-      U32(h + 8) != U32(reinterpret_cast<const std::uint8_t*>("WAVE"))) {
-    return "not a WAVE sound";
-  }
+  if (!IsTag(h, "RIFF") || !IsTag(h + 8, "WAVE")) return "not a WAVE sound";
   bool haveFormat = false;
   std::uint32_t tag = 0, channels = 0, rate = 0, bits = 0;
   for (std::int64_t at = 12;;) {
     if (!in.Read(at, h, 8)) return haveFormat ? "no sound data" : "no format chunk";
-    std::uint32_t id = U32(h);
+    bool isFormat = IsTag(h, "fmt "), isData = IsTag(h, "data");
     std::int64_t size = U32(h + 4);
     std::int64_t body = at + 8;
-    if (id == U32(reinterpret_cast<const std::uint8_t*>("fmt "))) {
+    if (isFormat) {
       if (size < 16 || !in.Read(body, h, 16)) return "format chunk cut short";
       tag = U16(h);
       channels = U16(h + 2);
       rate = U32(h + 4);
       bits = U16(h + 14);
       haveFormat = true;
-    } else if (id == U32(reinterpret_cast<const std::uint8_t*>("data"))) {
+    } else if (isData) {
       if (!haveFormat) return "sound data before its format";
       if (tag != 1) return Format("format %u is not plain PCM", tag);
       if (channels < 1 || channels > 2) return Format("%u channels (one or two)", channels);
@@ -145,8 +145,7 @@ std::string MissingFileReason(const char* path) {
   if (!rel.empty() && ::stat(rel.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "not a regular file";
   std::string here = CurrentDirectory();
   std::string exeDir = ExecutableDirectory();
-  bool inDat = rel.size() > 4 && (rel[0] == 'd' || rel[0] == 'D') && (rel[1] == 'a' || rel[1] == 'A') &&
-               (rel[2] == 't' || rel[2] == 'T') && (rel[3] == '/' || rel[3] == '\\');
+  bool inDat = rel.size() > 4 && ::strncasecmp(rel.c_str(), "dat", 3) == 0 && (rel[3] == '/' || rel[3] == '\\');
   std::string where = exeDir.empty() || exeDir == here ? here : here + " or in " + exeDir;
   if (inDat && !HasDataFolder(here) && !HasDataFolder(exeDir)) return "no dat/ folder in " + where;
   if (!rel.empty() && rel[0] == '/') return "not found";

@@ -54,7 +54,7 @@ int LoadSoftImage(const char* path) {
       image.handle = handle;
       softImages.push_back(std::move(image));
     }
-  } else if (path && *path) {
+  } else {
     ReportUnloadable(path, why);
   }
   return Logged(handle, "LoadSoftImage", path);

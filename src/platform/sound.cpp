@@ -135,10 +135,12 @@ std::shared_ptr<const Pcm> LoadPcm(const std::string& file, std::string* why) {
   // One conversion of the whole file (a stream would drop the resampler's tail).
   SDL_AudioCVT cvt;
   bool ok = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 2, MIX_RATE) >= 0;
-  if (!ok) *why = SDL_GetError();
-  // The header check bounds this; SDL's own reading of the file has the last word.
-  std::int64_t workBytes = static_cast<std::int64_t>(len) * std::max(cvt.len_mult, 1);
-  if (ok && workBytes > 4 * MAX_CONVERTED_BYTES) {
+  // The header check bounds the work buffer; SDL's own reading of the file
+  // has the last word.
+  std::int64_t workBytes = ok ? static_cast<std::int64_t>(len) * std::max(cvt.len_mult, 1) : 0;
+  if (!ok) {
+    *why = SDL_GetError();
+  } else if (workBytes > 4 * MAX_CONVERTED_BYTES) {
     ok = false;
     *why = "too long to convert";
   }
